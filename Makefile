@@ -1,0 +1,33 @@
+# The whole set-up lives here: `make run` and `make test` work on a fresh
+# Debian 12 machine.
+PRESET ?= default
+BUILD  := build/$(PRESET)
+
+.PHONY: all deps configure build run test bench contact-sheets clean
+
+all: build
+
+deps:
+	@bash tools/install-deps.sh
+
+configure: deps
+	@cmake --preset $(PRESET) > /dev/null
+
+build: configure
+	@cmake --build --preset $(PRESET)
+
+run: build
+	$(BUILD)/Doodlewise.app/Contents/MacOS/Doodlewise
+
+test: build
+	@ctest --preset $(PRESET)
+
+bench: configure
+	@cmake --build --preset $(PRESET) --target benchmarks
+	@for b in $(BUILD)/bench/bench_*; do "$$b"; done
+
+contact-sheets: configure
+	@cmake --build --preset $(PRESET) --target contact-sheets
+
+clean:
+	rm -rf build

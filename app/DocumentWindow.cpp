@@ -1,0 +1,44 @@
+#include "DocumentWindow.h"
+
+#include "MenuBar.h"
+
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+
+DocumentWindow::DocumentWindow(QSize contentSize, QWidget* parent)
+    : QMainWindow(parent), mContent(new QWidget(this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    mContent->setFixedSize(contentSize);
+    setCentralWidget(mContent);
+    if (MenuBar* bar = MenuBar1())
+        bar->createBarFor(this);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void DocumentWindow::bindMenuHandler(const QString& item, std::function<void()> handler)
+{
+    mHandlers[item] = std::move(handler);
+}
+
+std::function<void()> DocumentWindow::menuHandler(const QString& item) const
+{
+    const auto it = mHandlers.find(item);
+    return it == mHandlers.end() ? std::function<void()>() : it->second;
+}
+
+void DocumentWindow::Event_EnableMenuItems(MenuBar&)
+{
+}
+
+void DocumentWindow::centreOnScreen()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    adjustSize();
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}

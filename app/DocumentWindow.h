@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <map>
+
+class MenuBar;
+
+// A fixed-size top-level window of the program. Its controls live in
+// content(), whose size is the window's content area; the menu bar (where
+// the platform puts one in each window) sits above it. A window takes menu
+// commands by item name and may adjust the enabling pass.
+class DocumentWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit DocumentWindow(QSize contentSize, QWidget* parent = nullptr);
+
+    QWidget* content() const { return mContent; }
+
+    void bindMenuHandler(const QString& item, std::function<void()> handler);
+    // The handler bound to `item`, or an empty function.
+    std::function<void()> menuHandler(const QString& item) const;
+
+    // Runs during the enabling pass while this window is in front.
+    virtual void Event_EnableMenuItems(MenuBar& bar);
+
+    void centreOnScreen();
+
+private:
+    QWidget* mContent;
+    std::map<QString, std::function<void()>> mHandlers;
+};

@@ -1,0 +1,7 @@
+#include "Media.h"
+
+#define DOODLE_DEFINE_PICTURE(item, file) PictureItem item{#item, file};
+#define DOODLE_DEFINE_SOUND(item, file) SoundItem item{#item, file};
+DOODLE_LESSON_PICTURES(DOODLE_DEFINE_PICTURE)
+DOODLE_DECORATIONS(DOODLE_DEFINE_PICTURE)
+DOODLE_SOUNDS(DOODLE_DEFINE_SOUND)

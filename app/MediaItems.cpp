@@ -1,0 +1,40 @@
+#include "MediaItems.h"
+
+#include "Installation.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSoundEffect>
+#include <QUrl>
+
+const QPixmap* PictureItem::get()
+{
+    if (!mInitialised) {
+        mInitialised = true;
+        mPic.reset();
+    }
+    if (!mPic) {
+        const QString folder = Installation::resourceFolder();
+        if (!folder.isEmpty()) {
+            QPixmap pic(QDir(folder).filePath(QString::fromLatin1(mFileName)), "BMP");
+            if (!pic.isNull())
+                mPic = std::make_unique<QPixmap>(std::move(pic));
+        }
+    }
+    return mPic.get();
+}
+
+QSoundEffect* SoundItem::get()
+{
+    if (!mLoaded) {
+        mLoaded = true;
+        const QString folder = Installation::resourceFolder();
+        const QString path = folder.isEmpty() ? QString() : QDir(folder).filePath(QString::fromLatin1(mFileName));
+        if (!path.isEmpty() && QFileInfo(path).isFile()) {
+            mPermaSound = new QSoundEffect(QCoreApplication::instance());
+            mPermaSound->setSource(QUrl::fromLocalFile(path));
+        }
+    }
+    return mPermaSound.data();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPointer>
+#include <memory>
+
+class QSoundEffect;
+
+// A named picture of the installation, read on first use and shared for the
+// rest of the run. A picture that is not there yet is looked for again at
+// every call, so one installed later is still found.
+class PictureItem {
+public:
+    PictureItem(const char* name, const char* fileName) : mName(name), mFileName(fileName) {}
+    PictureItem(const PictureItem&) = delete;
+    PictureItem& operator=(const PictureItem&) = delete;
+
+    // The picture, or nullptr when it is missing or unreadable. Every caller
+    // gets the same object.
+    const QPixmap* get();
+
+    const char* name() const { return mName; }
+    const char* fileName() const { return mFileName; }
+
+private:
+    const char* mName;
+    const char* mFileName;
+    bool mInitialised = false;
+    std::unique_ptr<QPixmap> mPic;
+};
+
+// A named sound of the installation. It is looked for once per run: a sound
+// missing at the first call stays missing until the program starts again.
+class SoundItem {
+public:
+    SoundItem(const char* name, const char* fileName) : mName(name), mFileName(fileName) {}
+    SoundItem(const SoundItem&) = delete;
+    SoundItem& operator=(const SoundItem&) = delete;
+
+    // The shared sound object, or nullptr. Callers set its volume, then play.
+    QSoundEffect* get();
+
+    const char* name() const { return mName; }
+    const char* fileName() const { return mFileName; }
+
+private:
+    const char* mName;
+    const char* mFileName;
+    bool mLoaded = false;
+    // Owned by the application object, so it goes before the audio system does.
+    QPointer<QSoundEffect> mPermaSound;
+};

@@ -1,0 +1,202 @@
+#include "MenuBar.h"
+
+#include "DocumentWindow.h"
+#include "Platform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+MenuBar* installed = nullptr;
+
+struct ItemSpec {
+    const char* name;
+    const char* caption;
+    const char* shortcut;  // "Ctrl" is Command on macOS
+    QAction::MenuRole role = QAction::NoRole;
+};
+
+struct MenuSpec {
+    const char* name;
+    const char* caption;
+    std::vector<ItemSpec> items;
+};
+
+const std::vector<MenuSpec>& layout()
+{
+    static const std::vector<MenuSpec> menus = {
+        {"FileMenu", "&File",
+         {{"FileClearDrawingSpace", "Clear Drawing Space", "Ctrl+N"},
+          {"FileSave", "Save", "Ctrl+S"},
+          {"FilePrint", "Print", "Ctrl+P"},
+          {"FileQuit", "&Quit", "Ctrl+Q", QAction::QuitRole}}},
+        {"NavigationMenu", "Navigation",
+         {{"FileReturntoIndex", "Return to Index", "Ctrl+R"},
+          {"NavigationPreviousPage", "Previous Page", "Ctrl+Z"},
+          {"NavigationNextPage", "Next Page", "Ctrl+X"}}},
+        {"ToolsMenu", "Tools",
+         {{"ToolsPen", "Pen", "Ctrl+1"}, {"ToolsLine", "Line", "Ctrl+2"}, {"ToolsOval", "Oval", "Ctrl+3"}}},
+        {"HelpMenu", "Help",
+         {{"HelpHelp", "Doodlewise &Help", "Ctrl+H"},
+          {"HelpAbout", "&About Doodlewise", "", QAction::AboutRole}}},
+    };
+    return menus;
+}
+
+} // namespace
+
+MenuBar* MenuBar1()
+{
+    return installed;
+}
+
+void installMenuBar(MenuBar* bar)
+{
+    installed = bar;
+}
+
+MenuBar::MenuBar()
+{
+    for (const MenuSpec& spec : layout()) {
+        auto menu = std::make_unique<QMenu>(QString::fromLatin1(spec.caption));
+        menu->setObjectName(QString::fromLatin1(spec.name));
+        connect(menu.get(), &QMenu::aboutToShow, this, &MenuBar::runEnablingPass);
+        for (const ItemSpec& itemSpec : spec.items) {
+            const QString name = QString::fromLatin1(itemSpec.name);
+            auto* action = menu->addAction(QString::fromLatin1(itemSpec.caption));
+            action->setObjectName(name);
+            action->setMenuRole(itemSpec.role);
+            action->setShortcut(QKeySequence(QString::fromLatin1(itemSpec.shortcut)));
+            // Commands reach whichever window is in front, so the shortcut
+            // belongs to the application rather than to one window's bar.
+            action->setShortcutContext(Qt::ApplicationShortcut);
+            connect(action, &QAction::triggered, this, [this, name] { choose(name); });
+            mItems.emplace(name, action);
+            mOrder << name;
+        }
+        mMenus.push_back(menu.get());
+        mOwnedMenus.push_back(std::move(menu));
+    }
+    // A shortcut acts on the enabled state it finds, so the pass runs first.
+    qApp->installEventFilter(this);
+}
+
+MenuBar::~MenuBar()
+{
+    if (installed == this)
+        installed = nullptr;
+}
+
+QAction* MenuBar::item(const QString& name) const
+{
+    const auto it = mItems.find(name);
+    return it == mItems.end() ? nullptr : it->second;
+}
+
+QStringList MenuBar::itemNames() const
+{
+    return mOrder;
+}
+
+const std::vector<QMenu*>& MenuBar::menus() const
+{
+    return mMenus;
+}
+
+QMenuBar* MenuBar::createBarFor(QMainWindow* window)
+{
+#ifdef Q_OS_MACOS
+    Q_UNUSED(window);
+    static QMenuBar* global = nullptr;
+    if (!global) {
+        global = new QMenuBar(nullptr);
+        for (QMenu* menu : mMenus)
+            global->addMenu(menu);
+    }
+    return nullptr;
+#else
+    auto* bar = new QMenuBar(window);
+    for (QMenu* menu : mMenus)
+        bar->addMenu(menu);
+    window->setMenuBar(bar);
+    return bar;
+#endif
+}
+
+void MenuBar::bindApplicationHandler(const QString& item, std::function<void()> handler)
+{
+    mAppHandlers[item] = std::move(handler);
+}
+
+void MenuBar::setApplicationEnabling(std::function<void(MenuBar&)> enabling)
+{
+    mAppEnabling = std::move(enabling);
+}
+
+void MenuBar::enableItem(const QString& name, bool enabled)
+{
+    if (QAction* action = item(name))
+        action->setEnabled(enabled);
+}
+
+bool MenuBar::isEnabled(const QString& name) const
+{
+    const QAction* action = item(name);
+    return action && action->isEnabled();
+}
+
+void MenuBar::setFrontmostProvider(std::function<QWidget*()> provider)
+{
+    mFrontmost = std::move(provider);
+}
+
+QWidget* MenuBar::frontmost() const
+{
+    return mFrontmost ? mFrontmost() : QApplication::activeWindow();
+}
+
+void MenuBar::runEnablingPass()
+{
+    auto* window = qobject_cast<DocumentWindow*>(frontmost());
+    for (const auto& [name, action] : mItems) {
+        const bool taken = name == QLatin1String("FileQuit") || mAppHandlers.count(name)
+                           || (window && window->menuHandler(name));
+        action->setEnabled(taken);
+    }
+    if (mAppEnabling)
+        mAppEnabling(*this);
+    if (window)
+        window->Event_EnableMenuItems(*this);
+}
+
+void MenuBar::choose(const QString& name)
+{
+    runEnablingPass();
+    if (!isEnabled(name))
+        return;
+    if (name == QLatin1String("FileQuit")) {
+        platform().quit(0);
+        return;
+    }
+    if (auto* window = qobject_cast<DocumentWindow*>(frontmost())) {
+        if (auto handler = window->menuHandler(name)) {
+            handler();
+            return;
+        }
+    }
+    const auto it = mAppHandlers.find(name);
+    if (it != mAppHandlers.end())
+        it->second();
+}
+
+bool MenuBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride)
+        runEnablingPass();
+    return QObject::eventFilter(watched, event);
+}

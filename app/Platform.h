@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QPrinter;
+class SoundItem;
+struct FileType;
+
+// A host system's version, as far as the start-up check needs it.
+struct SystemVersion {
+    int major = 0;
+    int minor = 0;
+    int patch = 0;
+
+    friend auto operator<=>(const SystemVersion&, const SystemVersion&) = default;
+};
+
+// The one seam for everything that is modal or reaches outside the program:
+// dialogs, sounds, the browser, the host system and quitting. The product
+// installs the Qt implementation; tests install a recording fake, so no test
+// ever blocks on a dialog or makes a noise.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Modal message box; returns once the learner has dismissed it.
+    virtual void showMessage(const QString& text) = 0;
+    // Modal save dialog offering `type`; the chosen path, or empty on cancel.
+    virtual QString askSaveFileName(const QString& suggestedName, const FileType& type) = 0;
+    // Printing dialogs, both without a parent window; false on cancel.
+    virtual bool runPageSetupDialog(QPrinter& printer) = 0;
+    virtual bool runPrintDialog(QPrinter& printer) = 0;
+
+    virtual void beep() = 0;
+    // Sets the shared sound's volume (0 to 100) and starts it without waiting.
+    // A sound that is not installed is skipped silently.
+    virtual void playSound(SoundItem& sound, int volume) = 0;
+    virtual void openUrl(const QString& address) = 0;
+
+    // Nothing when the host does not say.
+    virtual std::optional<SystemVersion> systemVersion() = 0;
+    // Absolute path of the running executable, symlinks resolved.
+    virtual QString executablePath() = 0;
+    // Ends the event loop with `status`; callers return right after.
+    virtual void quit(int status) = 0;
+};
+
+Platform& platform();
+// Installs the seam in use; the caller keeps ownership.
+void setPlatform(Platform* seam);

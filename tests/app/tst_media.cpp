@@ -1,0 +1,145 @@
+#include "FakeBundle.h"
+#include "FileTypes.h"
+#include "Installation.h"
+#include "Media.h"
+#include "TestMain.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QSoundEffect>
+
+namespace {
+
+QByteArray bmpBytes(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+// A valid, very short 16-bit mono PCM file.
+QByteArray wavBytes()
+{
+    const QByteArray samples(200, '\0');
+    QByteArray wav;
+    auto u32 = [&](quint32 v) { for (int i = 0; i < 4; ++i) wav.append(char(v >> (8 * i))); };
+    auto u16 = [&](quint16 v) { wav.append(char(v)); wav.append(char(v >> 8)); };
+    wav.append("RIFF"); u32(36 + samples.size()); wav.append("WAVEfmt ");
+    u32(16); u16(1); u16(1); u32(22050); u32(44100); u16(2); u16(16);
+    wav.append("data"); u32(samples.size()); wav.append(samples);
+    return wav;
+}
+
+} // namespace
+
+class TestMedia : public QObject {
+    Q_OBJECT
+private slots:
+    void resourceFolderBesideExecutable_data();
+    void resourceFolderBesideExecutable();
+    void resourceFolderOfRunningProgram();
+    void pictureIsSharedAndFoundOnceInstalled();
+    void unreadablePictureIsNothing();
+    void soundIsLookedForOnce();
+    void presentSoundIsShared();
+    void jpegFileType();
+};
+
+void TestMedia::resourceFolderBesideExecutable_data()
+{
+    QTest::addColumn<QString>("executable");
+    QTest::addColumn<QString>("resources");
+    QTest::addColumn<QString>("pack");
+    QTest::newRow("bundle") << "/opt/Doodlewise.app/Contents/MacOS/Doodlewise"
+                            << "/opt/Doodlewise.app/Contents/Resources"
+                            << "/opt/Doodlewise.app/Contents/Resources/ZLKResources";
+    // The pack is found by the bundle's name, so a renamed bundle misses its own.
+    QTest::newRow("renamed bundle") << "/opt/Sketch.app/Contents/MacOS/Doodlewise"
+                                    << "/opt/Sketch.app/Contents/Resources"
+                                    << "/opt/Doodlewise.app/Contents/Resources/ZLKResources";
+}
+
+void TestMedia::resourceFolderBesideExecutable()
+{
+    QFETCH(QString, executable);
+    QFETCH(QString, resources);
+    QFETCH(QString, pack);
+    QCOMPARE(Installation::resourceFolderFor(executable), resources);
+    QCOMPARE(Installation::packPathFor(executable), pack);
+}
+
+void TestMedia::resourceFolderOfRunningProgram()
+{
+    {
+        FakeBundle bundle;
+        QCOMPARE(Installation::resourceFolder(), bundle.resources());
+        QCOMPARE(Installation::packPath(), bundle.packPath());
+    }
+    testPlatform().executable = QStringLiteral("/nonexistent/Doodlewise.app/Contents/MacOS/Doodlewise");
+    QVERIFY(Installation::resourceFolder().isEmpty());
+    testPlatform().executable.clear();
+}
+
+void TestMedia::pictureIsSharedAndFoundOnceInstalled()
+{
+    FakeBundle bundle;
+    QCOMPARE(pLogoSmall.get(), nullptr);
+    QCOMPARE(pLogoSmall.get(), nullptr);
+
+    QVERIFY(bundle.write(QStringLiteral("pLogoSmall.bmp"), bmpBytes({286, 100}, Qt::blue)));
+    const QPixmap* logo = pLogoSmall.get();
+    QVERIFY(logo);
+    QCOMPARE(logo->size(), QSize(286, 100));
+    QCOMPARE(pLogoSmall.get(), logo);
+
+    // Read once: a changed file is not read again.
+    QVERIFY(bundle.write(QStringLiteral("pLogoSmall.bmp"), bmpBytes({10, 10}, Qt::red)));
+    QCOMPARE(pLogoSmall.get(), logo);
+    QCOMPARE(logo->size(), QSize(286, 100));
+}
+
+void TestMedia::unreadablePictureIsNothing()
+{
+    FakeBundle bundle;
+    QVERIFY(bundle.write(QStringLiteral("L17-Cat.bmp"), QByteArray("not a picture")));
+    QCOMPARE(L17Cat.get(), nullptr);
+    QCOMPARE(QString::fromLatin1(L17Cat.name()), QStringLiteral("L17Cat"));
+}
+
+void TestMedia::soundIsLookedForOnce()
+{
+    FakeBundle bundle;
+    SoundItem late("Late", "Late.wav");
+    QCOMPARE(late.get(), nullptr);
+    QVERIFY(bundle.write(QStringLiteral("Late.wav"), wavBytes()));
+    QCOMPARE(late.get(), nullptr);
+}
+
+void TestMedia::presentSoundIsShared()
+{
+    FakeBundle bundle;
+    QVERIFY(bundle.write(QStringLiteral("Blip.wav"), wavBytes()));
+    SoundItem blip("Blip", "Blip.wav");
+    QSoundEffect* sound = blip.get();
+    QVERIFY(sound);
+    QCOMPARE(blip.get(), sound);
+    QVERIFY(sound->source().isLocalFile());
+}
+
+void TestMedia::jpegFileType()
+{
+    registerFileTypes();
+    const FileType& jpeg = FileTypes1().JPEG;
+    QCOMPARE(jpeg.name, QStringLiteral("JPEG"));
+    QCOMPARE(jpeg.extension, QStringLiteral(".jpg"));
+    QCOMPARE(jpeg.macType, QStringLiteral("JPEG"));
+    QCOMPARE(jpeg.macCreator, QStringLiteral("QKV9"));
+    QCOMPARE(jpeg.filter(), QStringLiteral("JPEG (*.jpg)"));
+}
+
+DOODLE_TEST_MAIN(TestMedia)
+#include "tst_media.moc"

@@ -1,0 +1,107 @@
+#include "App.h"
+#include "Globals.h"
+#include "RecordingPlatform.h"
+#include "SystemRequirement.h"
+
+#include <QTest>
+
+// Start-up runs on the real application object, so this test has its own main.
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void globalsStartZeroFilled();
+    void versionRule_data();
+    void versionRule();
+    void macPackedVersions_data();
+    void macPackedVersions();
+    void openSetsGlobalsOnce();
+};
+
+void TestStartup::globalsStartZeroFilled()
+{
+    // Nothing has opened the application yet.
+    QCOMPARE(mGlobals.iLessonNumber, 0);
+    QCOMPARE(mGlobals.iTabPanels, 0);
+    QVERIFY(mGlobals.sTheFont.isEmpty());
+    QCOMPARE(mGlobals.iTheFontSize, 0);
+}
+
+void TestStartup::versionRule_data()
+{
+    QTest::addColumn<std::optional<SystemVersion>>("version");
+    QTest::addColumn<bool>("runs");
+    QTest::newRow("minimum") << std::optional(SystemVersion{3, 17, 0}) << true;
+    QTest::newRow("newer") << std::optional(SystemVersion{6, 1, 0}) << true;
+    QTest::newRow("just older") << std::optional(SystemVersion{3, 16, 9}) << false;
+    QTest::newRow("much older") << std::optional(SystemVersion{2, 6, 32}) << false;
+    QTest::newRow("host will not say") << std::optional<SystemVersion>() << true;
+}
+
+void TestStartup::versionRule()
+{
+    QFETCH(std::optional<SystemVersion>, version);
+    QFETCH(bool, runs);
+    RecordingPlatform& seam = testPlatform();
+    seam.clear();
+    seam.version = version;
+    mGlobals = Globals{};
+
+    App::instance()->Event_Open();
+
+    if (runs) {
+        QVERIFY(seam.events.isEmpty());
+        QCOMPARE(mGlobals.iLessonNumber, 1);
+    } else {
+        QCOMPARE(seam.events, QStringList({QStringLiteral("message:This program requires Linux 3.17 or higher."),
+                                           QStringLiteral("quit:0")}));
+        QCOMPARE(mGlobals.iLessonNumber, 0);
+        QVERIFY(mGlobals.sTheFont.isEmpty());
+    }
+}
+
+void TestStartup::macPackedVersions_data()
+{
+    QTest::addColumn<uint>("packed");
+    QTest::addColumn<bool>("runs");
+    QTest::newRow("10.4.0") << 0x1040u << true;
+    QTest::newRow("10.3.9") << 0x1039u << false;
+    QTest::newRow("10.5.8") << 0x1058u << true;
+    QTest::newRow("9.2.2") << 0x0922u << false;
+}
+
+void TestStartup::macPackedVersions()
+{
+    QFETCH(uint, packed);
+    QFETCH(bool, runs);
+    const SystemRequirement mac = SystemRequirement::macOS();
+    QCOMPARE(mac.isMetBy(versionFromPackedMac(packed)), runs);
+    QCOMPARE(mac.message(), QStringLiteral("This program requires Mac OS X 10.4 or higher."));
+}
+
+void TestStartup::openSetsGlobalsOnce()
+{
+    testPlatform().version = SystemVersion{6, 1, 0};
+    mGlobals = Globals{};
+    App::instance()->Event_Open();
+    QCOMPARE(mGlobals.iLessonNumber, 1);
+    QCOMPARE(mGlobals.iTabPanels, 0);
+    QCOMPARE(mGlobals.sTheFont, QStringLiteral("Geneva"));
+    QCOMPARE(mGlobals.iTheFontSize, 12);
+
+    // The lesson and tab the learner picks survive; only start-up resets them.
+    mGlobals.iLessonNumber = 28;
+    mGlobals.iTabPanels = 3;
+    App::instance()->mSetFont();
+    QCOMPARE(mGlobals.iLessonNumber, 28);
+    QCOMPARE(mGlobals.iTabPanels, 3);
+}
+
+int main(int argc, char** argv)
+{
+    App app(argc, argv);
+    setPlatform(&testPlatform());
+    TestStartup tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_startup.moc"

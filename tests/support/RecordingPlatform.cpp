@@ -1,0 +1,98 @@
+#include "RecordingPlatform.h"
+
+#include "MediaItems.h"
+
+#include <QCoreApplication>
+
+RecordingPlatform& testPlatform()
+{
+    static RecordingPlatform seam;
+    return seam;
+}
+
+QStringList RecordingPlatform::withPrefix(const QString& prefix) const
+{
+    QStringList found;
+    for (const QString& e : events)
+        if (e.startsWith(prefix))
+            found << e.mid(prefix.size());
+    return found;
+}
+
+QStringList RecordingPlatform::sounds() const
+{
+    return withPrefix(QStringLiteral("sound:"));
+}
+
+QStringList RecordingPlatform::messages() const
+{
+    return withPrefix(QStringLiteral("message:"));
+}
+
+int RecordingPlatform::beeps() const
+{
+    return int(events.count(QStringLiteral("beep")));
+}
+
+QList<int> RecordingPlatform::quits() const
+{
+    QList<int> statuses;
+    for (const QString& s : withPrefix(QStringLiteral("quit:")))
+        statuses << s.toInt();
+    return statuses;
+}
+
+void RecordingPlatform::showMessage(const QString& text)
+{
+    events << QStringLiteral("message:") + text;
+}
+
+QString RecordingPlatform::askSaveFileName(const QString& suggestedName, const FileType&)
+{
+    events << QStringLiteral("save:") + suggestedName;
+    return saveAnswer;
+}
+
+bool RecordingPlatform::runPageSetupDialog(QPrinter& printer)
+{
+    events << QStringLiteral("pagesetup");
+    if (pageSetupAnswer && preparePrinter)
+        preparePrinter(printer);
+    return pageSetupAnswer;
+}
+
+bool RecordingPlatform::runPrintDialog(QPrinter&)
+{
+    events << QStringLiteral("print");
+    return printAnswer;
+}
+
+void RecordingPlatform::beep()
+{
+    events << QStringLiteral("beep");
+}
+
+void RecordingPlatform::playSound(SoundItem& sound, int volume)
+{
+    events << QStringLiteral("sound:%1:%2").arg(QString::fromLatin1(sound.name())).arg(volume);
+}
+
+void RecordingPlatform::openUrl(const QString& address)
+{
+    events << QStringLiteral("url:") + address;
+}
+
+std::optional<SystemVersion> RecordingPlatform::systemVersion()
+{
+    return version;
+}
+
+QString RecordingPlatform::executablePath()
+{
+    return executable.isEmpty() ? QCoreApplication::applicationFilePath() : executable;
+}
+
+void RecordingPlatform::quit(int status)
+{
+    events << QStringLiteral("quit:%1").arg(status);
+}
