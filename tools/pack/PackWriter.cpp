@@ -1,0 +1,66 @@
+#include "PackWriter.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryFile>
+#include <QFileInfo>
+#include <QDir>
+
+#include <zip.h>
+
+namespace {
+
+bool fail(QString* error, const QString& why)
+{
+    if (error)
+        *error = why;
+    return false;
+}
+
+} // namespace
+
+bool writePack(const QString& zipPath, const std::vector<PackEntry>& entries, PackStorage storage,
+               QString* error)
+{
+    // libzip writes the archive itself on close; give it a temporary name in
+    // the target folder so the rename at the end is atomic.
+    QTemporaryFile temp(QFileInfo(zipPath).absoluteDir().filePath(QStringLiteral(".pack-XXXXXX")));
+    if (!temp.open())
+        return fail(error, QStringLiteral("cannot create a file beside %1").arg(zipPath));
+    const QByteArray tempPath = QFile::encodeName(temp.fileName());
+    temp.close();
+
+    int code = 0;
+    zip_t* zip = zip_open(tempPath.constData(), ZIP_TRUNCATE | ZIP_CREATE, &code);
+    if (!zip)
+        return fail(error, QStringLiteral("cannot create %1 (libzip error %2)").arg(zipPath).arg(code));
+
+    for (const PackEntry& entry : entries) {
+        // The buffer stays alive until zip_close(), which is when libzip reads it.
+        zip_source_t* source = zip_source_buffer(zip, entry.bytes.constData(), zip_uint64_t(entry.bytes.size()), 0);
+        const QByteArray name = entry.name.toUtf8();
+        const zip_int64_t index = source ? zip_file_add(zip, name.constData(), source, ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0) {
+            if (source)
+                zip_source_free(source);
+            const QString why = QString::fromUtf8(zip_strerror(zip));
+            zip_discard(zip);
+            return fail(error, QStringLiteral("cannot add %1: %2").arg(entry.name, why));
+        }
+        const zip_int32_t method = storage == PackStorage::Stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
+        zip_set_file_compression(zip, zip_uint64_t(index), method, 0);
+        // No time stamps: the same pages make the same pack, byte for byte.
+        zip_file_set_mtime(zip, zip_uint64_t(index), 0, 0);
+    }
+
+    if (zip_close(zip) != 0) {
+        const QString why = QString::fromUtf8(zip_strerror(zip));
+        zip_discard(zip);
+        return fail(error, QStringLiteral("cannot write %1: %2").arg(zipPath, why));
+    }
+    QFile::remove(zipPath);
+    if (!QFile::rename(QFile::decodeName(tempPath), zipPath))
+        return fail(error, QStringLiteral("cannot move the pack into place at %1").arg(zipPath));
+    temp.setAutoRemove(false);
+    return true;
+}
