@@ -1,0 +1,167 @@
+#include "DocumentWindow.h"
+#include "MenuBar.h"
+#include "TestMain.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+// A window that takes two page commands and enables one of them.
+class PageLikeWindow : public DocumentWindow {
+public:
+    PageLikeWindow() : DocumentWindow(QSize(300, 200))
+    {
+        bindMenuHandler(QStringLiteral("NavigationNextPage"), [this] { calls << "next"; });
+        bindMenuHandler(QStringLiteral("NavigationPreviousPage"), [this] { calls << "previous"; });
+    }
+    void Event_EnableMenuItems(MenuBar& bar) override
+    {
+        bar.enableItem(QStringLiteral("NavigationPreviousPage"), false);
+    }
+    QStringList calls;
+};
+
+} // namespace
+
+class TestMenuBar : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void itemsInOrder_data();
+    void itemsInOrder();
+    void menusInOrder();
+    void routesToFrontmostWindow();
+    void enablingWithoutPageWindow();
+    void disabledItemDoesNothing();
+    void quitEndsWithStatusZero();
+    void shortcutReachesFrontWindow();
+
+private:
+    std::unique_ptr<MenuBar> bar;
+    QStringList appCalls;
+};
+
+void TestMenuBar::init()
+{
+    bar = std::make_unique<MenuBar>();
+    installMenuBar(bar.get());
+    appCalls.clear();
+    bar->bindApplicationHandler(QStringLiteral("HelpHelp"), [this] { appCalls << "help"; });
+    bar->bindApplicationHandler(QStringLiteral("HelpAbout"), [this] { appCalls << "about"; });
+    testPlatform().clear();
+}
+
+void TestMenuBar::cleanup()
+{
+    installMenuBar(nullptr);
+    bar.reset();
+}
+
+void TestMenuBar::itemsInOrder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shortcut");
+    QTest::newRow("clear") << "FileClearDrawingSpace" << "Clear Drawing Space" << "Ctrl+N";
+    QTest::newRow("save") << "FileSave" << "Save" << "Ctrl+S";
+    QTest::newRow("print") << "FilePrint" << "Print" << "Ctrl+P";
+    QTest::newRow("quit") << "FileQuit" << "&Quit" << "Ctrl+Q";
+    QTest::newRow("index") << "FileReturntoIndex" << "Return to Index" << "Ctrl+R";
+    QTest::newRow("previous") << "NavigationPreviousPage" << "Previous Page" << "Ctrl+Z";
+    QTest::newRow("next") << "NavigationNextPage" << "Next Page" << "Ctrl+X";
+    QTest::newRow("pen") << "ToolsPen" << "Pen" << "Ctrl+1";
+    QTest::newRow("line") << "ToolsLine" << "Line" << "Ctrl+2";
+    QTest::newRow("oval") << "ToolsOval" << "Oval" << "Ctrl+3";
+    QTest::newRow("help") << "HelpHelp" << "Doodlewise &Help" << "Ctrl+H";
+    QTest::newRow("about") << "HelpAbout" << "&About Doodlewise" << "";
+}
+
+void TestMenuBar::itemsInOrder()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, shortcut);
+    QAction* action = bar->item(name);
+    QVERIFY(action);
+    QCOMPARE(action->text(), caption);
+    QCOMPARE(action->shortcut(), QKeySequence(shortcut));
+}
+
+void TestMenuBar::menusInOrder()
+{
+    QStringList titles;
+    QStringList itemsInMenus;
+    for (QMenu* menu : bar->menus()) {
+        titles << menu->objectName() + ':' + menu->title();
+        for (QAction* a : menu->actions())
+            itemsInMenus << a->objectName();
+    }
+    QCOMPARE(titles, QStringList({"FileMenu:&File", "NavigationMenu:Navigation", "ToolsMenu:Tools",
+                                  "HelpMenu:Help"}));
+    QCOMPARE(itemsInMenus, QStringList({"FileClearDrawingSpace", "FileSave", "FilePrint", "FileQuit",
+                                        "FileReturntoIndex", "NavigationPreviousPage",
+                                        "NavigationNextPage", "ToolsPen", "ToolsLine", "ToolsOval",
+                                        "HelpHelp", "HelpAbout"}));
+    QCOMPARE(bar->itemNames(), itemsInMenus);
+}
+
+void TestMenuBar::routesToFrontmostWindow()
+{
+    PageLikeWindow window;
+    bar->setFrontmostProvider([&] { return &window; });
+    bar->choose(QStringLiteral("NavigationNextPage"));
+    bar->choose(QStringLiteral("HelpHelp"));  // the window takes no Help: the application does
+    QCOMPARE(window.calls, QStringList({"next"}));
+    QCOMPARE(appCalls, QStringList({"help"}));
+
+    // Every window shows the same menus.
+    QVERIFY(window.menuBar());
+    QCOMPARE(window.menuBar()->actions().size(), 4);
+}
+
+void TestMenuBar::enablingWithoutPageWindow()
+{
+    DocumentWindow plain(QSize(100, 100));
+    bar->setFrontmostProvider([&] { return &plain; });
+    bar->runEnablingPass();
+    for (const QString& name : bar->itemNames()) {
+        const bool expected = name == "HelpHelp" || name == "HelpAbout" || name == "FileQuit";
+        QVERIFY2(bar->isEnabled(name) == expected, qPrintable(name));
+    }
+}
+
+void TestMenuBar::disabledItemDoesNothing()
+{
+    PageLikeWindow window;
+    bar->setFrontmostProvider([&] { return &window; });
+    bar->choose(QStringLiteral("NavigationPreviousPage"));  // its enabling turns it off
+    bar->choose(QStringLiteral("ToolsPen"));                // nobody takes it
+    QVERIFY(window.calls.isEmpty());
+    QVERIFY(appCalls.isEmpty());
+    QVERIFY(testPlatform().events.isEmpty());
+}
+
+void TestMenuBar::quitEndsWithStatusZero()
+{
+    bar->setFrontmostProvider([] { return nullptr; });
+    bar->choose(QStringLiteral("FileQuit"));
+    QCOMPARE(testPlatform().quits(), QList<int>({0}));
+}
+
+void TestMenuBar::shortcutReachesFrontWindow()
+{
+    PageLikeWindow window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QTest::keyClick(&window, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);  // disabled there: no undo, nothing
+    QCOMPARE(window.calls, QStringList({"next"}));
+}
+
+DOODLE_TEST_MAIN(TestMenuBar)
+#include "tst_menubar.moc"
