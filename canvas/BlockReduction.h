@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+// Brings the drawing buffer down to control size, one 3 x 3 block of buffer
+// pixels per control pixel. Rectangles are in control pixels and are clipped
+// to the blocks the buffer holds. Results are Format_RGB32.
+class BlockReduction {
+public:
+    // Each block becomes its average: what the screen shows, so strokes get
+    // smooth edges there.
+    static QImage average(const QImage& buffer, QRect area);
+
+    // Each block becomes its centre pixel: no smoothing, so a 2-pixel stroke
+    // stays exactly 2 pixels wide in a saved file.
+    static QImage pickCentre(const QImage& buffer);
+
+    // The image to paint for `area` on a screen of `dpr` device pixels per
+    // control pixel: averaged blocks at 1, area-averaged down to device
+    // pixels above, so a high-density screen shows the finer drawing.
+    static QImage forScreen(const QImage& buffer, QRect area, qreal dpr);
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// Writes the drawing as a JPEG at control size, one pixel kept from each
+// 3 x 3 block of the buffer. The file is written beside its target first and
+// replaces it only once complete, so a failed save leaves an existing file
+// as it was.
+class DrawingFile {
+public:
+    // True when the whole file was written; otherwise `error`, if given,
+    // says what went wrong.
+    static bool write(const QImage& buffer, const QString& path, QString* error = nullptr);
+
+    // What the learner is told when `path` could not be written.
+    static QString failureText(const QString& path);
+};

@@ -1,0 +1,234 @@
+#include "SketchCanv.h"
+
+#include "BlockReduction.h"
+#include "CanvasRects.h"
+#include "DrawingFile.h"
+#include "FileTypes.h"
+#include "Globals.h"
+#include "Platform.h"
+#include "Shape.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QtMath>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int S = CanvasRects::kScale;
+
+QImage newPicture(QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    return picture;
+}
+
+// Copies `r` of `from` into the same place of `to`; both are RGB32.
+void copyRect(QImage& to, const QImage& from, const QRect& r)
+{
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const auto* src = reinterpret_cast<const QRgb*>(from.constScanLine(y)) + r.x();
+        std::copy(src, src + r.width(), reinterpret_cast<QRgb*>(to.scanLine(y)) + r.x());
+    }
+}
+
+QPoint controlPoint(const QMouseEvent* event)
+{
+    const QPointF at = event->position();
+    return QPoint(qFloor(at.x()), qFloor(at.y()));
+}
+
+} // namespace
+
+SketchCanv::SketchCanv(QWidget* parent) : QWidget(parent)
+{
+    // Every pixel comes from the buffers, so Qt need not clear first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void SketchCanv::Event_Open()
+{
+    mBigBuf = newPicture(size() * S);
+    mTempBuf = newPicture(size() * S);
+    iPenSize = 2;
+    bPen = true;
+    c = Qt::black;
+}
+
+void SketchCanv::Event_Paint(QPainter& g, const QRegion& area)
+{
+    const QSize control(g.device()->width(), g.device()->height());
+    if (mBigBuf.isNull() || mBigBuf.width() < S * control.width() || mBigBuf.height() < S * control.height()) {
+        QImage grown = newPicture(control * S);
+        if (!mBigBuf.isNull()) {
+            QPainter copy(&grown);
+            copy.drawImage(0, 0, mBigBuf);
+        }
+        mBigBuf = grown;
+        mTempBuf = newPicture(control * S);
+        mPreviewArea = {};
+    }
+
+    const QRegion preview = area & mPreviewArea;
+    for (const QRect& r : area - preview)
+        showRect(g, r, mBigBuf);
+    for (const QRect& r : preview)
+        showRect(g, r, mTempBuf);
+}
+
+void SketchCanv::showRect(QPainter& g, const QRect& rect, const QImage& from)
+{
+    const QRect shown = rect & CanvasRects::controlArea(from.size());
+    if (shown.isEmpty())
+        return;
+    g.drawImage(shown.topLeft(), BlockReduction::forScreen(from, shown, g.device()->devicePixelRatioF()));
+}
+
+bool SketchCanv::Event_MouseDown(int x, int y)
+{
+    mStartMouseX = mLastMouseX = x;
+    mStartMouseY = mLastMouseY = y;
+    if (iMode != 0) {
+        mTrackMode = 2;
+        DrawPreview(x, y);
+    } else {
+        mTrackMode = 1;
+        DrawTo(x, y);
+    }
+    return true;
+}
+
+void SketchCanv::Event_MouseDrag(int x, int y)
+{
+    if (x == mLastMouseX && y == mLastMouseY)
+        return;
+    if (mTrackMode == 1)
+        DrawTo(x, y);
+    else if (mTrackMode == 2)
+        DrawPreview(x, y);
+}
+
+void SketchCanv::Event_MouseUp(int, int)
+{
+    if (mTrackMode == 2) {
+        // Only the last previewed end point counts, not where the button went up.
+        Shape::forMode(iMode).draw(mBigBuf, {mStartMouseX, mStartMouseY}, {mLastMouseX, mLastMouseY},
+                                   iPenSize, c.rgb(), mBigBuf.rect());
+        // The screen already shows this, unless the tool changed mid-drag.
+        update(mPreviewArea);
+        mPreviewArea = {};
+    }
+    mTrackMode = 0;
+}
+
+void SketchCanv::DrawTo(int x, int y, QPainter* g)
+{
+    if (!bPen)
+        return;
+    DrawLine(g, mLastMouseX, mLastMouseY, x, y);
+    mLastMouseX = x;
+    mLastMouseY = y;
+}
+
+void SketchCanv::DrawLine(QPainter* g, int x1, int y1, int x2, int y2)
+{
+    DrawBigLine(mBigBuf, x1, y1, x2, y2);
+    const QRect changed = CanvasRects::segment({x1, y1}, {x2, y2}, iPenSize);
+    if (g)
+        showRect(*g, changed, mBigBuf);
+    else
+        update(changed);
+}
+
+void SketchCanv::DrawBigLine(QImage& g, int x1, int y1, int x2, int y2)
+{
+    // The swept area is the same whichever end the pen starts from.
+    LineShape().draw(g, {x1, y1}, {x2, y2}, iPenSize, c.rgb(), g.rect());
+}
+
+void SketchCanv::DrawBigOval(QImage& g, int x1, int y1, int x2, int y2)
+{
+    OvalShape().draw(g, {x1, y1}, {x2, y2}, iPenSize, c.rgb(), g.rect());
+}
+
+void SketchCanv::DrawPreview(int x, int y, QPainter* g)
+{
+    const Shape& shape = Shape::forMode(iMode);
+    const QPoint press(mStartMouseX, mStartMouseY);
+    const QRect refresh =
+        CanvasRects::preview(press, {mLastMouseX, mLastMouseY}, {x, y}, shape.margin(iPenSize));
+    const QRect inBuffer = CanvasRects::toBuffer(refresh) & mTempBuf.rect() & mBigBuf.rect();
+
+    if (!inBuffer.isEmpty()) {
+        // Restore: the previous preview lies inside this rectangle.
+        copyRect(mTempBuf, mBigBuf, inBuffer);
+        shape.draw(mTempBuf, press, {x, y}, iPenSize, c.rgb(), inBuffer);
+    }
+
+    if (g) {
+        showRect(*g, refresh, mTempBuf);
+    } else {
+        mPreviewArea = refresh;
+        update(refresh);
+    }
+    mLastMouseX = x;
+    mLastMouseY = y;
+}
+
+void SketchCanv::ClearArea()
+{
+    // Only the top-left ninth of the work buffer: the rest is never shown
+    // before a preview restores it from the drawing.
+    if (!mTempBuf.isNull())
+        QPainter(&mTempBuf).fillRect(rect(), Qt::white);
+    mBigBuf.fill(Qt::white);
+    mPreviewArea = {};
+    update();
+}
+
+void SketchCanv::mSave()
+{
+    const QString suggested = QStringLiteral("Lesson %1.jpg").arg(mGlobals.iLessonNumber);
+    const QString path = platform().askSaveFileName(suggested, FileTypes1().JPEG);
+    if (path.isEmpty()) {
+        platform().beep();
+        return;
+    }
+    if (!DrawingFile::write(mBigBuf, path))
+        platform().showMessage(DrawingFile::failureText(path));
+}
+
+void SketchCanv::paintEvent(QPaintEvent* event)
+{
+    QPainter g(this);
+    Event_Paint(g, event->region());
+}
+
+void SketchCanv::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || mTrackMode != 0) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const QPoint at = controlPoint(event);
+    if (Event_MouseDown(at.x(), at.y()))
+        event->accept();
+}
+
+void SketchCanv::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!(event->buttons() & Qt::LeftButton) || mTrackMode == 0)
+        return;
+    const QPoint at = controlPoint(event);
+    Event_MouseDrag(at.x(), at.y());
+}
+
+void SketchCanv::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint at = controlPoint(event);
+    Event_MouseUp(at.x(), at.y());
+}
