@@ -1,0 +1,40 @@
+#include "PageLoader.h"
+
+#include "ResourcePack.h"
+
+QString PageLoader::entryName(int page)
+{
+    return QString::number(page) + QStringLiteral(".bmp");
+}
+
+PageLoader::Result PageLoader::fetch(const QString& packPath, int page)
+{
+    const QString name = entryName(page);
+    const ResourcePack pack(packPath);
+    switch (pack.state()) {
+    case ResourcePack::State::Missing:
+        return {Outcome::PackMissing, {}};
+    case ResourcePack::State::NotAPack:
+        return {Outcome::PackNotAPack, {}};
+    case ResourcePack::State::Open:
+        break;
+    }
+    const std::optional<QByteArray> bytes = pack.read(name);
+    if (!bytes)
+        return {Outcome::Unusable, {}};
+    // The entry is a whole BMP file, handed over as stored.
+    QImage picture = QImage::fromData(*bytes, "BMP");
+    if (picture.isNull())
+        return {Outcome::Unusable, {}};
+    return {Outcome::Loaded, std::move(picture)};
+}
+
+QString PageLoader::missingMessage()
+{
+    return QStringLiteral("Resources not found.  Please reinstall from original download. [702]");
+}
+
+QString PageLoader::notAPackMessage()
+{
+    return QStringLiteral("Unable to open resources. [703]");
+}

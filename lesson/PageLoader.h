@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// Fetches one page picture from the resource pack: opens the pack, reads
+// the page's entry, decodes it and lets the pack go again.
+class PageLoader {
+public:
+    enum class Outcome {
+        Loaded,        // the picture is in `picture`
+        Unusable,      // entry missing, unreadable or not a picture: no picture
+        PackMissing,   // message 702, then the program ends
+        PackNotAPack,  // message 703, then the program ends
+    };
+    struct Result {
+        Outcome outcome;
+        QImage picture;
+    };
+
+    // "45.bmp" for page 45: decimal, no leading zeros.
+    static QString entryName(int page);
+    static Result fetch(const QString& packPath, int page);
+
+    static QString missingMessage();
+    static QString notAPackMessage();
+};

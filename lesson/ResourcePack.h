@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+struct zip;
+
+// The resource pack, opened read-only for as long as the object lives: a
+// zip file whose root holds one complete BMP file per page. Each page
+// change opens it afresh and lets it go, so nothing of it is kept.
+class ResourcePack {
+public:
+    enum class State { Open, Missing, NotAPack };
+
+    // No entry is read above this size; no page picture comes near it, and
+    // a pack claiming more is damaged.
+    static constexpr qint64 kMaxEntrySize = qint64(64) * 1024 * 1024;
+
+    explicit ResourcePack(const QString& path);
+    ~ResourcePack();
+    ResourcePack(const ResourcePack&) = delete;
+    ResourcePack& operator=(const ResourcePack&) = delete;
+
+    State state() const { return mState; }
+    // The whole entry in one read, or nothing when it is missing, too big
+    // or unreadable.
+    std::optional<QByteArray> read(const QString& entryName) const;
+
+private:
+    zip* mZip = nullptr;
+    State mState = State::Missing;
+};
