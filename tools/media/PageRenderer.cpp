@@ -1,0 +1,180 @@
+#include "PageRenderer.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
+
+namespace {
+
+const QColor kPaper(0xfd, 0xfb, 0xf6);
+const QColor kCard(0xee, 0xf2, 0xf8);
+const QColor kCardEdge(0xd8, 0xe0, 0xeb);
+const QColor kHeading(0x2b, 0x57, 0x88);
+const QColor kCurrent(0xe0, 0x5a, 0x2b);
+const QColor kLater(0xbb, 0xc7, 0xd6);
+const QColor kText(0x22, 0x2a, 0x33);
+const QString kFamily = QStringLiteral("DejaVu Sans");
+
+QFont font(int pixels, bool bold)
+{
+    QFont f(kFamily);
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+void renderSvg(QPainter& p, const QByteArray& svg, const QRectF& target, const QRectF& viewBox = {})
+{
+    QSvgRenderer renderer(svg);
+    if (!viewBox.isNull())
+        renderer.setViewBox(viewBox);
+    renderer.render(&p, target);
+}
+
+// The smallest rectangle holding every painted pixel.
+QRect paintedRect(const QImage& image)
+{
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
+
+ArtStyle PageRenderer::baseStyle()
+{
+    ArtStyle style;
+    style.muted = QColor(0xa9, 0xb8, 0xcc);
+    style.strong = QColor(0x1c, 0x22, 0x2e);
+    style.guide = QColor(0xb4, 0xc2, 0xd6);
+    style.currentGuide = QColor(0x6f, 0x8f, 0xb8);
+    style.paper = kPaper;
+    return style;
+}
+
+QImage PageRenderer::page(int step) const
+{
+    const LessonRow& row = m_source.row();
+    const int n = m_source.stepCount();
+    const bool last = step == n;
+    QImage image(MediaCatalogue::pageSize(row.layout), QImage::Format_RGB32);
+    image.fill(kPaper);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    ArtStyle style = baseStyle();
+    for (int i = 1; i <= n; ++i)
+        style.roles.push_back(last || i == step ? ArtStyle::Role::Strong
+                              : i < step        ? ArtStyle::Role::Muted
+                                                : ArtStyle::Role::Hidden);
+    style.showGuides = !last;
+    renderSvg(p, m_source.styled(style), QRectF(QPointF(0, 0), image.size()));
+
+    paintPanel(p, step);
+    return image;
+}
+
+void PageRenderer::paintPanel(QPainter& p, int step) const
+{
+    const PageLayout layout = m_source.row().layout;
+    const int n = m_source.stepCount();
+    const QRectF panel = QRectF(MediaCatalogue::textPanel(layout)).adjusted(12, 12, -10, -12);
+    QPainterPath card;
+    card.addRoundedRect(panel, 14, 14);
+    p.setPen(QPen(kCardEdge, 1.5));
+    p.setBrush(kCard);
+    p.drawPath(card);
+
+    const QRectF inner = panel.adjusted(20, 16, -18, -16);
+    p.setFont(font(25, true));
+    p.setPen(kHeading);
+    const QString heading = QStringLiteral("Step %1 of %2").arg(step).arg(n);
+    const QRectF headRect(inner.left(), inner.top(), inner.width(), 34);
+    p.drawText(headRect, Qt::AlignLeft | Qt::AlignVCenter, heading);
+
+    // Progress dots: the way through the lesson at a glance.
+    const double r = 6.5, gap = 21;
+    double dotsLeft = inner.left() + r;
+    double dotsY = headRect.bottom() + 14;
+    if (layout == PageLayout::Tall) {
+        dotsLeft = inner.right() - r - gap * (n - 1);
+        dotsY = headRect.center().y();
+    }
+    for (int i = 1; i <= n; ++i) {
+        const QPointF c(dotsLeft + gap * (i - 1), dotsY);
+        if (i == step) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(kCurrent);
+            p.drawEllipse(c, r + 1.5, r + 1.5);
+        } else if (i < step) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(kHeading);
+            p.drawEllipse(c, r, r);
+        } else {
+            p.setPen(QPen(kLater, 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(c, r - 1, r - 1);
+        }
+    }
+
+    const double textTop = layout == PageLayout::Tall ? headRect.bottom() + 10 : dotsY + r + 18;
+    const QRectF textRect(inner.left(), textTop, inner.width(), inner.bottom() - textTop);
+    const QString text = m_source.instructions().at(step - 1);
+    // The largest comfortable size that fits the panel.
+    int size = 21;
+    for (; size > 14; --size) {
+        p.setFont(font(size, false));
+        if (p.boundingRect(textRect, Qt::TextWordWrap, text).height() <= textRect.height())
+            break;
+    }
+    p.setFont(font(size, false));
+    p.setPen(kText);
+    p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+}
+
+QImage PageRenderer::indexPicture(int side) const
+{
+    const QSize pageSize = MediaCatalogue::pageSize(m_source.row().layout);
+    ArtStyle style = baseStyle();
+    style.paper = Qt::white;
+    style.roles.assign(size_t(m_source.stepCount()), ArtStyle::Role::Strong);
+    style.showGuides = false;
+
+    QImage probe(pageSize, QImage::Format_ARGB32_Premultiplied);
+    probe.fill(Qt::transparent);
+    {
+        QPainter p(&probe);
+        renderSvg(p, m_source.styled(style), QRectF(QPointF(0, 0), pageSize));
+    }
+    QRectF art = paintedRect(probe);
+    if (art.isEmpty())
+        art = QRectF(MediaCatalogue::artBox(m_source.row().layout));
+    const double margin = 7;
+    const double extent = std::max(art.width(), art.height());
+    const double scale = (side - 2 * margin) / extent;
+    // Lines stay about two pixels wide however far the drawing is shrunk.
+    style.strokeScale = std::max(1.0, 2.0 / (3.0 * scale));
+    const double pad = 1.5 * (style.strokeScale - 1.0);
+    const double viewSide = extent + 2 * pad;
+    const QRectF view(art.center().x() - viewSide / 2, art.center().y() - viewSide / 2, viewSide, viewSide);
+
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double inset = margin - pad * scale;
+    renderSvg(p, m_source.styled(style), QRectF(inset, inset, side - 2 * inset, side - 2 * inset), view);
+    return image;
+}

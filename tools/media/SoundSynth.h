@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// The program's seven short sounds, synthesised from a few lines of maths
+// each. Deterministic: the same build always gives the same samples.
+class SoundSynth {
+public:
+    static constexpr int kRate = 44100;
+
+    // The file names the program looks for, without ".wav".
+    static QStringList names();
+    // Samples in -1 … 1 for a name of names(); empty for an unknown name.
+    // Faded in and out and peak-normalised.
+    static std::vector<float> synthesise(const QString& name);
+    // A 16-bit mono PCM WAV file of the samples.
+    static QByteArray wav(const std::vector<float>& samples);
+};

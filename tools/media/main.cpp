@@ -1,0 +1,226 @@
+// doodle-media: builds the installed pictures, sounds and page pack from
+// the sources in resources/. Run by the build; see resources/lessons/FORMAT.md.
+//
+//   doodle-media lesson CATALOGUE SOURCE PAGEDIR INDEXDIR
+//   doodle-media pack [--deflate] OUTPUT PAGEDIR...
+//   doodle-media decoration SOURCE WIDTH HEIGHT OUTPUT
+//   doodle-media sounds OUTDIR
+//   doodle-media preview CATALOGUE SOURCE OUTDIR
+//   doodle-media sheets CATALOGUE LESSON OUTDIR SOURCE...
+#include "BmpFile.h"
+#include "ContactSheet.h"
+#include "LessonSource.h"
+#include "PackWriter.h"
+#include "PageRenderer.h"
+#include "SoundSynth.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTextStream>
+#include <algorithm>
+
+namespace {
+
+QTextStream& err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+int fail(const QString& message)
+{
+    err() << "doodle-media: " << message << Qt::endl;
+    return 1;
+}
+
+std::optional<LessonSource> loadLesson(const QString& cataloguePath, const QString& sourcePath, QString* error)
+{
+    const auto catalogue = MediaCatalogue::load(cataloguePath, error);
+    if (!catalogue)
+        return std::nullopt;
+    return LessonSource::load(sourcePath, *catalogue, error);
+}
+
+int lesson(const QStringList& a)
+{
+    if (a.size() != 4)
+        return fail(QStringLiteral("usage: lesson CATALOGUE SOURCE PAGEDIR INDEXDIR"));
+    QString error;
+    const auto source = loadLesson(a[0], a[1], &error);
+    if (!source)
+        return fail(error);
+    QDir pages(a[2]);
+    if (!pages.mkpath(QStringLiteral(".")) || !QDir().mkpath(a[3]))
+        return fail(QStringLiteral("cannot make %1").arg(a[2]));
+    // Pages of an earlier, longer version of the lesson must not linger.
+    for (const QString& stale : pages.entryList({QStringLiteral("*.bmp")}, QDir::Files))
+        pages.remove(stale);
+    const PageRenderer renderer(*source);
+    for (int step = 1; step <= source->stepCount(); ++step) {
+        const QString name = QStringLiteral("%1.bmp").arg(source->row().firstPage + step - 1);
+        if (!BmpFile::write(renderer.page(step), pages.filePath(name), &error))
+            return fail(error);
+    }
+    if (!BmpFile::write(renderer.indexPicture(), QDir(a[3]).filePath(source->row().indexPicture), &error))
+        return fail(error);
+    return 0;
+}
+
+int pack(QStringList a)
+{
+    PackStorage storage = PackStorage::Stored;
+    if (!a.isEmpty() && a.first() == QLatin1String("--deflate")) {
+        storage = PackStorage::Deflated;
+        a.removeFirst();
+    }
+    if (a.isEmpty())
+        return fail(QStringLiteral("usage: pack [--deflate] OUTPUT PAGEDIR..."));
+    std::vector<std::pair<int, QString>> files;
+    for (const QString& dir : a.mid(1))
+        for (const QFileInfo& info : QDir(dir).entryInfoList({QStringLiteral("*.bmp")}, QDir::Files))
+            files.push_back({info.completeBaseName().toInt(), info.filePath()});
+    std::sort(files.begin(), files.end());
+    std::vector<PackEntry> entries;
+    for (const auto& [page, path] : files) {
+        QFile file(path);
+        if (page < 1 || !file.open(QIODevice::ReadOnly))
+            return fail(QStringLiteral("cannot pack %1").arg(path));
+        entries.push_back({QStringLiteral("%1.bmp").arg(page), file.readAll()});
+    }
+    QString error;
+    if (!writePack(a[0], entries, storage, &error))
+        return fail(error);
+    return 0;
+}
+
+int decoration(const QStringList& a)
+{
+    if (a.size() != 4)
+        return fail(QStringLiteral("usage: decoration SOURCE WIDTH HEIGHT OUTPUT"));
+    const QSize size(a[1].toInt(), a[2].toInt());
+    QSvgRenderer svg(a[0]);
+    if (!svg.isValid())
+        return fail(QStringLiteral("%1: not a readable SVG file").arg(a[0]));
+    if (svg.defaultSize() != size)
+        return fail(QStringLiteral("%1: must be %2 x %3").arg(a[0]).arg(size.width()).arg(size.height()));
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    svg.render(&p, QRectF(QPointF(0, 0), size));
+    p.end();
+    QString error;
+    if (!BmpFile::write(image, a[3], &error))
+        return fail(error);
+    return 0;
+}
+
+int sounds(const QStringList& a)
+{
+    if (a.size() != 1)
+        return fail(QStringLiteral("usage: sounds OUTDIR"));
+    QDir().mkpath(a[0]);
+    for (const QString& name : SoundSynth::names()) {
+        QString error;
+        if (!BmpFile::writeBytes(SoundSynth::wav(SoundSynth::synthesise(name)),
+                                 QDir(a[0]).filePath(name + QStringLiteral(".wav")), &error))
+            return fail(error);
+    }
+    return 0;
+}
+
+ContactSheet pageSheet(const LessonSource& source, const QString& pngDir)
+{
+    const PageRenderer renderer(source);
+    ContactSheet sheet;
+    for (int step = 1; step <= source.stepCount(); ++step) {
+        const int page = source.row().firstPage + step - 1;
+        const QImage image = renderer.page(step);
+        if (!pngDir.isEmpty())
+            image.save(QDir(pngDir).filePath(QStringLiteral("%1.png").arg(page)));
+        sheet.add(QStringLiteral("page %1 (step %2)").arg(page).arg(step), image);
+    }
+    return sheet;
+}
+
+int preview(const QStringList& a)
+{
+    if (a.size() != 3)
+        return fail(QStringLiteral("usage: preview CATALOGUE SOURCE OUTDIR"));
+    QString error;
+    const auto source = loadLesson(a[0], a[1], &error);
+    if (!source)
+        return fail(error);
+    QDir().mkpath(a[2]);
+    const ContactSheet sheet = pageSheet(*source, a[2]);
+    const bool tall = source->row().layout == PageLayout::Tall;
+    sheet.render(tall ? 4 : 2, 982).save(QDir(a[2]).filePath(QStringLiteral("sheet.png")));
+    PageRenderer(*source).indexPicture().save(QDir(a[2]).filePath(source->row().indexPicture.chopped(4) + QStringLiteral(".png")));
+    err() << "wrote " << QDir(a[2]).absolutePath() << Qt::endl;
+    return 0;
+}
+
+int sheets(const QStringList& a)
+{
+    if (a.size() < 3)
+        return fail(QStringLiteral("usage: sheets CATALOGUE LESSON OUTDIR SOURCE..."));
+    QString error;
+    const auto catalogue = MediaCatalogue::load(a[0], &error);
+    if (!catalogue)
+        return fail(error);
+    const int chosen = a[1].toInt();
+    QDir().mkpath(a[2]);
+    ContactSheet index;
+    QStringList sources = a.mid(3);
+    std::sort(sources.begin(), sources.end());
+    bool chosenFound = false;
+    for (const QString& path : sources) {
+        const auto source = LessonSource::load(path, *catalogue, &error);
+        if (!source)
+            return fail(error);
+        index.add(QStringLiteral("%1  %2").arg(source->row().lesson).arg(source->row().indexPicture.chopped(4)),
+                  PageRenderer(*source).indexPicture());
+        if (source->row().lesson == chosen) {
+            chosenFound = true;
+            const bool tall = source->row().layout == PageLayout::Tall;
+            pageSheet(*source, {}).render(tall ? 4 : 2, 982)
+                .save(QDir(a[2]).filePath(QStringLiteral("lesson-%1.png").arg(chosen, 2, 10, QLatin1Char('0'))));
+        }
+    }
+    if (!index.isEmpty())
+        index.render(10, 128).save(QDir(a[2]).filePath(QStringLiteral("index.png")));
+    if (!chosenFound)
+        err() << "doodle-media: lesson " << chosen << " has no source yet" << Qt::endl;
+    err() << "contact sheets in " << QDir(a[2]).absolutePath() << Qt::endl;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Fonts and SVG need a GUI application, never a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    const QString command = args.isEmpty() ? QString() : args.takeFirst();
+    if (command == QLatin1String("lesson"))
+        return lesson(args);
+    if (command == QLatin1String("pack"))
+        return pack(args);
+    if (command == QLatin1String("decoration"))
+        return decoration(args);
+    if (command == QLatin1String("sounds"))
+        return sounds(args);
+    if (command == QLatin1String("preview"))
+        return preview(args);
+    if (command == QLatin1String("sheets"))
+        return sheets(args);
+    return fail(QStringLiteral("usage: doodle-media lesson|pack|decoration|sounds|preview|sheets ..."));
+}
