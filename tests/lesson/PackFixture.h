@@ -1,0 +1,44 @@
+#pragma once
+
+#include "PackWriter.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
+#include <QSize>
+
+// Page pictures that tell which page they are, and packs made of them.
+namespace PackFixture {
+
+inline QColor pageColour(int page)
+{
+    return QColor(0x40, 100 + page / 256 * 100, page % 256);
+}
+
+inline QByteArray bmp(const QImage& picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "BMP");
+    return bytes;
+}
+
+inline QByteArray pagePicture(int page, QSize size = QSize(24, 12))
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(pageColour(page));
+    return bmp(picture);
+}
+
+// A pack holding pages `first` to `last`, each in its own colour.
+inline bool writePages(const QString& packPath, int first, int last,
+                       PackStorage storage = PackStorage::Stored)
+{
+    std::vector<PackEntry> entries;
+    for (int page = first; page <= last; ++page)
+        entries.push_back({QString::number(page) + QStringLiteral(".bmp"), pagePicture(page)});
+    return writePack(packPath, entries, storage);
+}
+
+} // namespace PackFixture

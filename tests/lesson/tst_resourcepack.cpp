@@ -1,0 +1,164 @@
+#include "PackFixture.h"
+#include "PageLoader.h"
+#include "ResourcePack.h"
+#include "TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+using PackFixture::pageColour;
+using Outcome = PageLoader::Outcome;
+
+class TestResourcePack : public QObject {
+    Q_OBJECT
+private slots:
+    void entryNames_data();
+    void entryNames();
+    void readsThePageAsked_data();
+    void readsThePageAsked();
+    void unusablePacks_data();
+    void unusablePacks();
+    void unusableEntries_data();
+    void unusableEntries();
+    void entryBytesUnchanged();
+
+private:
+    QString path(const QString& name) const { return QDir(mDir.path()).filePath(name); }
+    QTemporaryDir mDir;
+};
+
+void TestResourcePack::entryNames_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("first") << 1 << "1.bmp";
+    QTest::newRow("two digits, no leading zero") << 45 << "45.bmp";
+    QTest::newRow("last") << 283 << "283.bmp";
+}
+
+void TestResourcePack::entryNames()
+{
+    QFETCH(int, page);
+    QFETCH(QString, name);
+    QCOMPARE(PageLoader::entryName(page), name);
+}
+
+void TestResourcePack::readsThePageAsked_data()
+{
+    QTest::addColumn<PackStorage>("storage");
+    QTest::newRow("stored") << PackStorage::Stored;
+    QTest::newRow("deflated") << PackStorage::Deflated;
+}
+
+void TestResourcePack::readsThePageAsked()
+{
+    QFETCH(PackStorage, storage);
+    const QString pack = path(QStringLiteral("pages.zip"));
+    // "045.bmp" sits beside "45.bmp" in another colour: only the right name may match.
+    std::vector<PackEntry> entries;
+    for (int page : {1, 45, 283})
+        entries.push_back({PageLoader::entryName(page), PackFixture::pagePicture(page)});
+    entries.push_back({QStringLiteral("045.bmp"), PackFixture::pagePicture(7)});
+    QVERIFY(writePack(pack, entries, storage));
+
+    for (int page : {1, 45, 283}) {
+        const PageLoader::Result result = PageLoader::fetch(pack, page);
+        QCOMPARE(result.outcome, Outcome::Loaded);
+        QCOMPARE(result.picture.size(), QSize(24, 12));
+        QCOMPARE(result.picture.pixelColor(5, 5), pageColour(page));
+    }
+}
+
+void TestResourcePack::unusablePacks_data()
+{
+    QTest::addColumn<QByteArray>("content");  // empty name: nothing there
+    QTest::addColumn<bool>("directory");
+    QTest::addColumn<Outcome>("outcome");
+
+    QByteArray zip;
+    {
+        const QString pack = path(QStringLiteral("whole.zip"));
+        writePack(pack, {{QStringLiteral("1.bmp"), PackFixture::pagePicture(1, QSize(200, 200))}},
+                  PackStorage::Stored);
+        QFile file(pack);
+        file.open(QIODevice::ReadOnly);
+        zip = file.readAll();
+    }
+    QByteArray noise(4096, Qt::Uninitialized);
+    QRandomGenerator generator(42);
+    for (char& c : noise)
+        c = char(generator.bounded(256));
+
+    QTest::newRow("no file") << QByteArray() << false << Outcome::PackMissing;
+    QTest::newRow("text file") << QByteArray("these are not the pages\n") << false << Outcome::PackNotAPack;
+    QTest::newRow("random bytes") << noise << false << Outcome::PackNotAPack;
+    QTest::newRow("truncated zip") << zip.left(zip.size() / 2) << false << Outcome::PackNotAPack;
+    QTest::newRow("zip missing its last byte") << zip.chopped(1) << false << Outcome::PackNotAPack;
+    QTest::newRow("empty file") << QByteArray("") << false << Outcome::PackNotAPack;
+    QTest::newRow("a folder") << QByteArray() << true << Outcome::PackNotAPack;
+}
+
+void TestResourcePack::unusablePacks()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, directory);
+    QFETCH(Outcome, outcome);
+    QTemporaryDir dir;
+    const QString pack = QDir(dir.path()).filePath(QStringLiteral("ZLKResources"));
+    if (directory) {
+        QVERIFY(QDir().mkpath(pack));
+    } else if (!content.isNull()) {
+        QFile file(pack);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    const PageLoader::Result result = PageLoader::fetch(pack, 1);
+    QCOMPARE(result.outcome, outcome);
+    QVERIFY(result.picture.isNull());
+}
+
+void TestResourcePack::unusableEntries_data()
+{
+    QTest::addColumn<QByteArray>("bytes");  // of entry "1.bmp"; null: no such entry
+    QTest::addColumn<PackStorage>("storage");
+
+    QByteArray bmp = PackFixture::pagePicture(1);
+    QTest::newRow("no such entry") << QByteArray() << PackStorage::Stored;
+    QTest::newRow("not a picture") << QByteArray("GIF89a, or so it says") << PackStorage::Stored;
+    QTest::newRow("empty entry") << QByteArray("") << PackStorage::Stored;
+    QTest::newRow("truncated BMP") << bmp.left(30) << PackStorage::Stored;
+    // Mostly zeros, so it packs small; its stated size is what counts.
+    QTest::newRow("absurdly big") << QByteArray(ResourcePack::kMaxEntrySize + 1, '\0')
+                                  << PackStorage::Deflated;
+}
+
+void TestResourcePack::unusableEntries()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(PackStorage, storage);
+    const QString pack = path(QStringLiteral("entries.zip"));
+    std::vector<PackEntry> entries{{QStringLiteral("2.bmp"), PackFixture::pagePicture(2)}};
+    if (!bytes.isNull())
+        entries.push_back({QStringLiteral("1.bmp"), bytes});
+    QVERIFY(writePack(pack, entries, storage));
+
+    QCOMPARE(PageLoader::fetch(pack, 1).outcome, Outcome::Unusable);
+    // The pack itself is fine: the next page still comes.
+    QCOMPARE(PageLoader::fetch(pack, 2).outcome, Outcome::Loaded);
+}
+
+void TestResourcePack::entryBytesUnchanged()
+{
+    const QString pack = path(QStringLiteral("bytes.zip"));
+    const QByteArray bmp = PackFixture::pagePicture(3, QSize(982, 341));
+    QVERIFY(writePack(pack, {{QStringLiteral("3.bmp"), bmp}}, PackStorage::Deflated));
+    const ResourcePack open(pack);
+    QCOMPARE(open.state(), ResourcePack::State::Open);
+    QCOMPARE(open.read(QStringLiteral("3.bmp")), std::optional<QByteArray>(bmp));
+    QCOMPARE(open.read(QStringLiteral("4.bmp")), std::optional<QByteArray>());
+}
+
+DOODLE_TEST_MAIN(TestResourcePack)
+#include "tst_resourcepack.moc"
