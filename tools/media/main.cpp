@@ -7,6 +7,7 @@
 //   doodle-media sounds OUTDIR
 //   doodle-media preview CATALOGUE SOURCE OUTDIR
 //   doodle-media sheets CATALOGUE LESSON OUTDIR SOURCE...
+//   doodle-media pictures OUT.png SCALE PICTURE...
 #include "BmpFile.h"
 #include "ContactSheet.h"
 #include "LessonSource.h"
@@ -200,6 +201,25 @@ int sheets(const QStringList& a)
     return 0;
 }
 
+int pictures(const QStringList& a)
+{
+    if (a.size() < 3)
+        return fail(QStringLiteral("usage: pictures OUT.png SCALE PICTURE..."));
+    const int scale = std::max(1, a[1].toInt());
+    ContactSheet sheet;
+    for (const QString& path : a.mid(2)) {
+        const QImage image(path);
+        if (image.isNull())
+            return fail(QStringLiteral("cannot read %1").arg(path));
+        sheet.add(QStringLiteral("%1  %2 x %3").arg(QFileInfo(path).fileName()).arg(image.width()).arg(image.height()),
+                  image.scaled(image.size() * scale));
+    }
+    QDir().mkpath(QFileInfo(a[0]).absolutePath());
+    if (!sheet.render(3, 4000).save(a[0]))
+        return fail(QStringLiteral("cannot write %1").arg(a[0]));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -220,7 +240,9 @@ int main(int argc, char** argv)
         return sounds(args);
     if (command == QLatin1String("preview"))
         return preview(args);
+    if (command == QLatin1String("pictures"))
+        return pictures(args);
     if (command == QLatin1String("sheets"))
         return sheets(args);
-    return fail(QStringLiteral("usage: doodle-media lesson|pack|decoration|sounds|preview|sheets ..."));
+    return fail(QStringLiteral("usage: doodle-media lesson|pack|decoration|sounds|preview|sheets|pictures ..."));
 }
