@@ -83,9 +83,8 @@ QImage BlockReduction::forScreen(const QImage& buffer, QRect area, qreal dpr)
     area = clipped(buffer, area);
     const QSize device(int(std::ceil(area.width() * dpr)), int(std::ceil(area.height() * dpr)));
     QImage part = buffer.copy(CanvasRects::toBuffer(area));
-    QImage out = device == part.size()
-                     ? part
-                     : part.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage out =
+        device == part.size() ? part : part.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     out.setDevicePixelRatio(dpr);
     return out;
 }

@@ -5,8 +5,8 @@
 
 QRect CanvasRects::segment(QPoint a, QPoint b, int p)
 {
-    return QRect(std::min(a.x(), b.x()) - p / 2, std::min(a.y(), b.y()) - p / 2,
-                 std::abs(b.x() - a.x()) + p, std::abs(b.y() - a.y()) + p);
+    return QRect(std::min(a.x(), b.x()) - p / 2, std::min(a.y(), b.y()) - p / 2, std::abs(b.x() - a.x()) + p,
+                 std::abs(b.y() - a.y()) + p);
 }
 
 QRect CanvasRects::preview(QPoint press, QPoint last, QPoint now, int m)

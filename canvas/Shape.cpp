@@ -37,7 +37,6 @@ void OvalShape::draw(QImage& buffer, QPoint from, QPoint to, int p, QRgb c, QRec
     const int width = std::abs(from.x() - to.x());
     const int height = std::abs(from.y() - to.y());
     OvalFill::fill(buffer, QRect(S * left, S * top, S * width, S * height), c, clip);
-    OvalFill::fill(buffer,
-                   QRect(S * (left + p / 2), S * (top + p / 2), S * (width - p), S * (height - p)),
+    OvalFill::fill(buffer, QRect(S * (left + p / 2), S * (top + p / 2), S * (width - p), S * (height - p)),
                    qRgb(255, 255, 255), clip);
 }

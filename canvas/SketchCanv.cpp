@@ -60,7 +60,8 @@ void SketchCanv::Event_Open()
 void SketchCanv::Event_Paint(QPainter& g, const QRegion& area)
 {
     const QSize control(g.device()->width(), g.device()->height());
-    if (mBigBuf.isNull() || mBigBuf.width() < S * control.width() || mBigBuf.height() < S * control.height()) {
+    if (mBigBuf.isNull() || mBigBuf.width() < S * control.width() ||
+        mBigBuf.height() < S * control.height()) {
         QImage grown = newPicture(control * S);
         if (!mBigBuf.isNull()) {
             QPainter copy(&grown);

@@ -20,10 +20,10 @@ class SketchCanv : public QWidget {
 public:
     explicit SketchCanv(QWidget* parent = nullptr);
 
-    QImage mBigBuf;     // the drawing, Format_RGB32, white where nothing is drawn
-    int iPenSize = 2;   // p, even, 2 to 30, in control pixels
+    QImage mBigBuf;   // the drawing, Format_RGB32, white where nothing is drawn
+    int iPenSize = 2; // p, even, 2 to 30, in control pixels
     QColor c = Qt::black;
-    int iMode = 0;      // 0 pen, 1 line, 2 oval
+    int iMode = 0; // 0 pen, 1 line, 2 oval
 
     bool Event_MouseDown(int x, int y);
     void Event_MouseDrag(int x, int y);
@@ -39,13 +39,13 @@ public:
     void mSave();
 
 protected:
-    int mTrackMode = 0;  // 0 idle, 1 freehand stroke, 2 shape being dragged
+    int mTrackMode = 0; // 0 idle, 1 freehand stroke, 2 shape being dragged
     int mLastMouseX = 0;
     int mLastMouseY = 0;
     bool bPen = true;
     int mStartMouseX = 0;
     int mStartMouseY = 0;
-    QImage mTempBuf;     // where the shape preview is built over a copy of the drawing
+    QImage mTempBuf; // where the shape preview is built over a copy of the drawing
 
     // The drawing calls take g to show their change in at once; without one
     // the changed rectangle is invalidated and the next paint shows it.

@@ -1,0 +1,457 @@
+// The canvas widget: its start state, the press/drag/release machine,
+// what reaches the screen, clearing and saving.
+#include "BlockReduction.h"
+#include "CanvasRects.h"
+#include "Globals.h"
+#include "PixelProbe.h"
+#include "Shape.h"
+#include "SketchCanv.h"
+#include "TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+
+using namespace probe;
+
+namespace {
+
+class Probe : public SketchCanv {
+public:
+    using SketchCanv::bPen;
+    using SketchCanv::mLastMouseX;
+    using SketchCanv::mLastMouseY;
+    using SketchCanv::mStartMouseX;
+    using SketchCanv::mStartMouseY;
+    using SketchCanv::mTempBuf;
+    using SketchCanv::mTrackMode;
+};
+
+std::unique_ptr<Probe> openCanvas(int w, int h)
+{
+    auto cv = std::make_unique<Probe>();
+    cv->setGeometry(0, 0, w, h);
+    cv->Event_Open();
+    return cv;
+}
+
+QImage screen(SketchCanv& cv)
+{
+    return cv.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The drawing expected after a chain of freehand points, drawn from scratch.
+QImage freehand(QSize control, const QList<QPoint>& points, int p, QRgb colour = qRgb(0, 0, 0))
+{
+    QImage big = white(3 * control.width(), 3 * control.height());
+    QPoint last = points.first();
+    for (const QPoint& at : points) {
+        LineShape().draw(big, last, at, p, colour, big.rect());
+        last = at;
+    }
+    return big;
+}
+
+// Records the regions the canvas is asked to paint.
+class PaintSpy : public QObject {
+public:
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+void sendMouse(QWidget& w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, QPointF(at), w.mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &event);
+}
+
+} // namespace
+
+class TestSketchCanv : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { testPlatform().clear(); }
+
+    void opensWithWhiteBuffersAtThreeTimesItsSize();
+    void clickPaintsPenSquareAtOnce();
+    void dragDrawsChainedSegmentsAndNewPressStartsNewStroke();
+    void dragOutsideIsClippedAndContinues();
+    void mouseEventsDriveTheMachine();
+    void screenUpdatesOnlyTheChangedRectangle();
+    void previewLeavesNoTrace_data();
+    void previewLeavesNoTrace();
+    void clickWithShapeTools_data();
+    void clickWithShapeTools();
+    void repaintShowsWholeDrawingSmoothed();
+    void paintRebuildKeepsOldDrawingTopLeft();
+    void clearingTwiceKeepsPenSettings();
+
+    void saveWritesWhiteCanvasAtControlSize_data();
+    void saveWritesWhiteCanvasAtControlSize();
+    void saveKeepsStartStrokeTwoPixelsWide();
+    void cancelledSaveBeepsAndWritesNothing();
+    void failedSaveIsReportedAndOldFileSurvives();
+    void fullDiskIsReportedAndOldFileSurvives();
+};
+
+void TestSketchCanv::opensWithWhiteBuffersAtThreeTimesItsSize()
+{
+    auto cv = openCanvas(982, 341);
+    QCOMPARE(cv->mBigBuf.size(), QSize(2946, 1023));
+    QCOMPARE(cv->mTempBuf.size(), QSize(2946, 1023));
+    QCOMPARE(cv->mBigBuf.format(), QImage::Format_RGB32);
+    QCOMPARE(cv->mTempBuf.format(), QImage::Format_RGB32);
+    QVERIFY(allWhite(cv->mBigBuf.copy(0, 0, 300, 300)));
+    QCOMPARE(cv->mBigBuf.pixel(2945, 1022), qRgb(255, 255, 255));
+    QCOMPARE(cv->iPenSize, 2);
+    QCOMPARE(cv->c, QColor(Qt::black));
+    QCOMPARE(cv->iMode, 0);
+    QCOMPARE(cv->mTrackMode, 0);
+    QVERIFY(cv->bPen);
+    QVERIFY(allWhite(screen(*cv)));
+}
+
+void TestSketchCanv::clickPaintsPenSquareAtOnce()
+{
+    auto cv = openCanvas(60, 40);
+    QVERIFY(cv->Event_MouseDown(20, 15));
+    QCOMPARE(cv->mTrackMode, 1);
+    QCOMPARE(inkBounds(cv->mBigBuf), QRect(57, 42, 6, 6));
+    QCOMPARE(inkBounds(screen(*cv)), QRect(19, 14, 2, 2));
+    cv->Event_MouseUp(20, 15);
+    QCOMPARE(cv->mTrackMode, 0);
+}
+
+void TestSketchCanv::dragDrawsChainedSegmentsAndNewPressStartsNewStroke()
+{
+    auto cv = openCanvas(100, 60);
+    cv->iPenSize = 4;
+    cv->Event_MouseDown(10, 10);
+    cv->Event_MouseDrag(30, 12);
+    cv->Event_MouseDrag(30, 12); // no movement: ignored
+    cv->Event_MouseDrag(50, 40);
+    cv->Event_MouseUp(55, 45); // the release point draws nothing
+    QCOMPARE(cv->mBigBuf, freehand({100, 60}, {{10, 10}, {30, 12}, {50, 40}}, 4));
+
+    cv->Event_MouseDown(90, 40);
+    cv->Event_MouseUp(90, 40);
+    QCOMPARE(cv->mBigBuf.pixel(3 * 70, 3 * 40), qRgb(255, 255, 255)); // nothing joins the strokes
+    QImage expected = freehand({100, 60}, {{10, 10}, {30, 12}, {50, 40}}, 4);
+    LineShape().draw(expected, {90, 40}, {90, 40}, 4, qRgb(0, 0, 0), expected.rect());
+    QCOMPARE(cv->mBigBuf, expected);
+}
+
+void TestSketchCanv::dragOutsideIsClippedAndContinues()
+{
+    auto cv = openCanvas(40, 30);
+    cv->Event_MouseDown(5, 5);
+    cv->Event_MouseDrag(-20, -30);
+    cv->Event_MouseDrag(60, 50);
+    cv->Event_MouseDrag(20, 10);
+    cv->Event_MouseUp(20, 10);
+    QCOMPARE(cv->mBigBuf, freehand({40, 30}, {{5, 5}, {-20, -30}, {60, 50}, {20, 10}}, 2));
+    QCOMPARE(cv->mBigBuf.pixel(0, 0), qRgb(0, 0, 0));
+    QCOMPARE(cv->mBigBuf.size(), QSize(120, 90));
+}
+
+void TestSketchCanv::mouseEventsDriveTheMachine()
+{
+    auto cv = openCanvas(60, 40);
+    sendMouse(*cv, QEvent::MouseButtonPress, {10, 10}, Qt::RightButton, Qt::RightButton);
+    QCOMPARE(cv->mTrackMode, 0);
+    sendMouse(*cv, QEvent::MouseButtonRelease, {10, 10}, Qt::RightButton, Qt::NoButton);
+
+    cv->iMode = 1;
+    sendMouse(*cv, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
+    QCOMPARE(cv->mTrackMode, 2);
+    sendMouse(*cv, QEvent::MouseMove, {40, 25}, Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(cv->mLastMouseX, 40);
+    QCOMPARE(cv->mLastMouseY, 25);
+    QVERIFY(allWhite(cv->mBigBuf));
+    sendMouse(*cv, QEvent::MouseButtonRelease, {41, 26}, Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(cv->mTrackMode, 0);
+    QCOMPARE(cv->mBigBuf, freehand({60, 40}, {{10, 10}, {40, 25}}, 2));
+
+    // A move without the button held draws nothing.
+    const QImage before = cv->mBigBuf;
+    sendMouse(*cv, QEvent::MouseMove, {5, 35}, Qt::NoButton, Qt::NoButton);
+    QCOMPARE(cv->mBigBuf, before);
+}
+
+void TestSketchCanv::screenUpdatesOnlyTheChangedRectangle()
+{
+    auto cv = openCanvas(200, 150);
+    cv->show();
+    QVERIFY(QTest::qWaitForWindowExposed(cv.get()));
+    QCoreApplication::processEvents();
+    PaintSpy spy;
+    cv->installEventFilter(&spy);
+
+    cv->iPenSize = 10;
+    cv->Event_MouseDown(50, 50);
+    QCoreApplication::processEvents();
+    spy.painted = {};
+    cv->Event_MouseDrag(70, 40);
+    QCoreApplication::processEvents();
+    QCOMPARE(spy.painted, QRegion(CanvasRects::segment({50, 50}, {70, 40}, 10)));
+    cv->Event_MouseUp(70, 40);
+
+    cv->iMode = 2;
+    cv->Event_MouseDown(20, 30);
+    cv->Event_MouseDrag(60, 70);
+    QCoreApplication::processEvents();
+    spy.painted = {};
+    cv->Event_MouseDrag(40, 90);
+    QCoreApplication::processEvents();
+    QCOMPARE(spy.painted, QRegion(CanvasRects::preview({20, 30}, {60, 70}, {40, 90}, 1)));
+    cv->Event_MouseUp(40, 90);
+    cv->removeEventFilter(&spy);
+}
+
+void TestSketchCanv::previewLeavesNoTrace_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("p");
+    QTest::newRow("line") << 1 << 6;
+    QTest::newRow("oval") << 2 << 4;
+    QTest::newRow("thick line") << 1 << 30;
+}
+
+void TestSketchCanv::previewLeavesNoTrace()
+{
+    QFETCH(int, mode);
+    QFETCH(int, p);
+    auto cv = openCanvas(120, 90);
+    cv->iMode = mode;
+    cv->iPenSize = p;
+    cv->c = QColor(200, 0, 0);
+    // Some drawing underneath, which the preview must not disturb.
+    QImage drawing = freehand({120, 90}, {{0, 45}, {119, 45}}, 2);
+    cv->mBigBuf = drawing;
+
+    const QPoint press(60, 45);
+    cv->Event_MouseDown(press.x(), press.y());
+    for (const QPoint& at : {QPoint(100, 80), QPoint(10, 5), QPoint(115, 10), QPoint(70, 60)}) {
+        cv->Event_MouseDrag(at.x(), at.y());
+        QCOMPARE(cv->mBigBuf, drawing);
+    }
+    QImage expected = drawing;
+    Shape::forMode(mode).draw(expected, press, {70, 60}, p, qRgb(200, 0, 0), expected.rect());
+    const QImage shown = BlockReduction::average(expected, QRect(0, 0, 120, 90));
+    QCOMPARE(screen(*cv), shown);
+
+    cv->Event_MouseUp(5, 85); // commits the last previewed shape, not the release point
+    QCOMPARE(cv->mTrackMode, 0);
+    QCOMPARE(cv->mBigBuf, expected);
+    QCOMPARE(screen(*cv), shown);
+}
+
+void TestSketchCanv::clickWithShapeTools_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QRect>("ink");
+    QTest::newRow("line: p x p dot") << 1 << QRect(3 * 30 - 9, 3 * 20 - 9, 18, 18);
+    QTest::newRow("oval: nothing") << 2 << QRect();
+}
+
+void TestSketchCanv::clickWithShapeTools()
+{
+    QFETCH(int, mode);
+    QFETCH(QRect, ink);
+    auto cv = openCanvas(60, 40);
+    cv->iMode = mode;
+    cv->iPenSize = 6;
+    cv->Event_MouseDown(30, 20);
+    cv->Event_MouseUp(30, 20);
+    QCOMPARE(inkBounds(cv->mBigBuf), ink);
+    QCOMPARE(inkBounds(screen(*cv)), ink.isEmpty() ? QRect() : QRect(27, 17, 6, 6));
+}
+
+void TestSketchCanv::repaintShowsWholeDrawingSmoothed()
+{
+    auto cv = openCanvas(80, 50);
+    cv->Event_MouseDown(10, 10);
+    cv->Event_MouseDrag(70, 37);
+    cv->Event_MouseUp(70, 37);
+    const QImage shown = screen(*cv);
+    QCOMPARE(shown, BlockReduction::average(cv->mBigBuf, QRect(0, 0, 80, 50)));
+    // The slanted stroke has grey edge pixels on screen.
+    bool grey = false;
+    for (int x = 0; x < 80 && !grey; ++x)
+        for (int y = 0; y < 50 && !grey; ++y)
+            grey = qGray(shown.pixel(x, y)) > 30 && qGray(shown.pixel(x, y)) < 225;
+    QVERIFY(grey);
+}
+
+void TestSketchCanv::paintRebuildKeepsOldDrawingTopLeft()
+{
+    auto cv = openCanvas(20, 10);
+    cv->Event_MouseDown(15, 5);
+    cv->Event_MouseDrag(2, 8);
+    cv->Event_MouseUp(2, 8);
+    const QImage old = cv->mBigBuf;
+
+    cv->resize(40, 30);
+    const QImage shown = screen(*cv);
+    QCOMPARE(cv->mBigBuf.size(), QSize(120, 90));
+    QCOMPARE(cv->mTempBuf.size(), QSize(120, 90));
+    QCOMPARE(cv->mBigBuf.copy(old.rect()), old);
+    QCOMPARE(inkBounds(cv->mBigBuf), inkBounds(old));
+    QCOMPARE(shown.size(), QSize(40, 30));
+
+    // Only a control outgrowing the buffer rebuilds it.
+    const QImage big = cv->mBigBuf;
+    cv->resize(30, 30);
+    screen(*cv);
+    QCOMPARE(cv->mBigBuf.size(), QSize(120, 90));
+    QCOMPARE(cv->mBigBuf, big);
+}
+
+void TestSketchCanv::clearingTwiceKeepsPenSettings()
+{
+    auto cv = openCanvas(60, 40);
+    cv->iPenSize = 6;
+    cv->c = QColor(255, 0, 0);
+    cv->Event_MouseDown(10, 10);
+    cv->Event_MouseDrag(50, 30);
+    cv->Event_MouseUp(50, 30);
+    for (int i = 0; i < 2; ++i) {
+        cv->ClearArea();
+        QVERIFY(allWhite(cv->mBigBuf));
+        QVERIFY(allWhite(screen(*cv)));
+        QCOMPARE(cv->mBigBuf.size(), QSize(180, 120));
+    }
+    QCOMPARE(cv->iPenSize, 6);
+    QCOMPARE(cv->c, QColor(255, 0, 0));
+    cv->Event_MouseDown(20, 20);
+    cv->Event_MouseUp(20, 20);
+    QCOMPARE(inkBounds(cv->mBigBuf), QRect(51, 51, 18, 18));
+    QCOMPARE(cv->mBigBuf.pixel(60, 60), qRgb(255, 0, 0));
+}
+
+void TestSketchCanv::saveWritesWhiteCanvasAtControlSize_data()
+{
+    QTest::addColumn<QSize>("control");
+    QTest::newRow("wide") << QSize(982, 341);
+    QTest::newRow("tall") << QSize(488, 706);
+}
+
+void TestSketchCanv::saveWritesWhiteCanvasAtControlSize()
+{
+    QFETCH(QSize, control);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("my drawing.jpg"));
+    testPlatform().saveAnswer = path;
+    mGlobals.iLessonNumber = 12;
+    auto cv = openCanvas(control.width(), control.height());
+    cv->mSave();
+    QCOMPARE(testPlatform().events, QStringList{QStringLiteral("save:Lesson 12.jpg")});
+    QImageReader reader(path);
+    QCOMPARE(reader.format(), QByteArray("jpeg"));
+    const QImage saved = reader.read();
+    QCOMPARE(saved.size(), control);
+    QVERIFY(allWhite(saved));
+    QCOMPARE(cv->mBigBuf.size(), control * 3); // saving leaves the buffer alone
+}
+
+void TestSketchCanv::saveKeepsStartStrokeTwoPixelsWide()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Lesson 7.jpg"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("not a picture");
+    old.close();
+    testPlatform().saveAnswer = path;
+    mGlobals.iLessonNumber = 7;
+    auto cv = openCanvas(120, 80);
+    cv->Event_MouseDown(10, 20);
+    cv->Event_MouseDrag(110, 20);
+    cv->Event_MouseUp(110, 20);
+    cv->Event_MouseDown(60, 10);
+    cv->Event_MouseDrag(60, 70);
+    cv->Event_MouseUp(60, 70);
+    cv->mSave();
+    QCOMPARE(testPlatform().events, QStringList{QStringLiteral("save:Lesson 7.jpg")});
+    const QImage saved(path); // the old content was replaced
+    QCOMPARE(saved.size(), QSize(120, 80));
+    for (int x : {30, 90})
+        QCOMPARE(inkCount(saved, QRect(x, 0, 1, 80)), 2);
+    QCOMPARE(inkCount(saved, QRect(0, 45, 120, 1)), 2);
+    QVERIFY(isInk(saved.pixel(30, 19)) && isInk(saved.pixel(30, 20)));
+}
+
+void TestSketchCanv::cancelledSaveBeepsAndWritesNothing()
+{
+    QTemporaryDir dir;
+    testPlatform().saveAnswer.clear();
+    mGlobals.iLessonNumber = 50;
+    auto cv = openCanvas(60, 40);
+    cv->mSave();
+    QCOMPARE(testPlatform().events,
+             (QStringList{QStringLiteral("save:Lesson 50.jpg"), QStringLiteral("beep")}));
+    QVERIFY(QDir(dir.path()).isEmpty());
+}
+
+void TestSketchCanv::failedSaveIsReportedAndOldFileSurvives()
+{
+    QTemporaryDir dir;
+    testPlatform().saveAnswer = dir.filePath(QStringLiteral("gone/Lesson 3.jpg"));
+    mGlobals.iLessonNumber = 3;
+    auto cv = openCanvas(60, 40);
+    cv->mSave();
+    QCOMPARE(testPlatform().messages().size(), 1);
+    QVERIFY(testPlatform().messages().first().contains(QStringLiteral("\"Lesson 3.jpg\"")));
+    QCOMPARE(testPlatform().beeps(), 0);
+    QVERIFY(QDir(dir.path()).isEmpty());
+}
+
+void TestSketchCanv::fullDiskIsReportedAndOldFileSurvives()
+{
+    // A file size limit fails the write as a full disk would, even for root.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Lesson 9.jpg"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("the drawing saved last time");
+    old.close();
+    testPlatform().saveAnswer = path;
+    auto cv = openCanvas(400, 300);
+    for (int i = 0; i < 40; ++i) { // busy enough to make a large file
+        cv->Event_MouseDown(i * 10, 0);
+        cv->Event_MouseDrag(399 - i * 7, 299);
+        cv->Event_MouseUp(0, 0);
+    }
+
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 2000;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    cv->mSave();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QCOMPARE(testPlatform().messages().size(), 1);
+    QVERIFY(QFile::exists(path));
+    QFile check(path);
+    QVERIFY(check.open(QIODevice::ReadOnly));
+    QCOMPARE(check.readAll(), QByteArray("the drawing saved last time"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Lesson 9.jpg")});
+}
+
+DOODLE_TEST_MAIN(TestSketchCanv)
+#include "tst_sketchcanv.moc"
