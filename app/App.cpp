@@ -1,6 +1,8 @@
 #include "App.h"
 
+#include "AboutWindow.h"
 #include "Globals.h"
+#include "HelpWindow.h"
 #include "MenuBar.h"
 #include "Platform.h"
 #include "SystemRequirement.h"
@@ -25,12 +27,27 @@ void App::Event_EnableMenuItems(MenuBar& bar)
     bar.enableItem(QStringLiteral("HelpAbout"), true);
 }
 
+namespace {
+
+// Shows `window` in front, as it was: an open window keeps what it shows.
+void bringForward(QWidget* window)
+{
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
 void App::_HelpAbout_Action()
 {
+    bringForward(wAbout());
 }
 
 void App::_HelpHelp_Action()
 {
+    bringForward(wHelp());
 }
 
 void App::bindMenuHandlers(MenuBar& bar)

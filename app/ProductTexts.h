@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+// The product's own texts that several windows and the printed sheet share,
+// fixed when the program is built. The maker and the web address come from
+// the build (DOODLE_MAKER, DOODLE_WEB_ADDRESS), so a rebrand is one setting.
+
+inline QString productName()
+{
+    return QStringLiteral("Doodlewise");
+}
+
+inline QString makerName()
+{
+    return QStringLiteral(DOODLE_MAKER);
+}
+
+// The product web page, shown and opened by the link labels.
+inline QString webAddress()
+{
+    return QStringLiteral(DOODLE_WEB_ADDRESS);
+}
+
+// Drawn in white over the small logo in the about window.
+inline QString versionLabel()
+{
+    return QStringLiteral("v1.7");
+}
+
+inline QString developerCredit()
+{
+    return QStringLiteral("Software developed by %1.").arg(makerName());
+}
+
+inline QString artworkCredit()
+{
+    return QStringLiteral("Interface graphics, lessons and artwork by %1.").arg(makerName());
+}
+
+inline QString copyrightLine()
+{
+    return QStringLiteral("%1 1.7, copyright \u00a9 2026 %2. All rights reserved. "
+                          "Lesson pages may be printed for the learner's own practice.")
+        .arg(productName(), makerName());
+}
+
+// The footer line of the printed practice sheet.
+inline QString printCreditLine()
+{
+    return QStringLiteral("%1 1.7 \u2013 drawing lessons. Copyright \u00a9 2026 %2. All rights reserved.")
+        .arg(productName(), makerName());
+}

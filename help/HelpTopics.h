@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+
+// The help window's texts: the start text and the topics its links choose,
+// each with the file it is read from.
+struct HelpTopic {
+    const char* control;  // the link label's name
+    const char* caption;
+    int top;              // the link's top edge in the window
+    const char* fileName;
+};
+
+inline constexpr const char* kHelpStartFile = "ReadMeFirst0.txt";
+
+inline constexpr std::array<HelpTopic, 7> kHelpTopics{{
+    {"StaticText2", "General Information", 32, "ReadMeFirstMac1.txt"},
+    {"StaticText3", "System Requirements", 62, "ReadMeFirstMac2.txt"},
+    {"StaticText4", "What's new in this version?", 92, "ReadMeFirstMac3.txt"},
+    {"StaticText5", "Frequently Asked Questions", 122, "ReadMeFirstMac4.txt"},
+    {"StaticText7", "Support", 182, "ReadMeFirst6.txt"},
+    {"StaticText8", "Use and Distribution", 212, "ReadMeFirst7.txt"},
+    {"StaticText9", "Other Titles", 242, "ReadMeFirstMac8.txt"},
+}};

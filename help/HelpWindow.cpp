@@ -1,0 +1,112 @@
+#include "HelpWindow.h"
+
+#include "Globals.h"
+#include "HelpTextStore.h"
+#include "HelpTopics.h"
+#include "LinkLabel.h"
+#include "Platform.h"
+#include "ProductTexts.h"
+
+#include <QCloseEvent>
+#include <QPointer>
+#include <QTextEdit>
+
+namespace {
+
+QPointer<HelpWindow> openHelp;
+
+const QColor kWebLinkColour(255, 0, 0);
+const QColor kTopicLinkColour(0, 0, 255);
+
+} // namespace
+
+HelpWindow::HelpWindow(QWidget* parent) : DocumentWindow(QSize(700, 500), parent)
+{
+    setWindowTitle(QStringLiteral("Help"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    content()->setPalette(white);
+    content()->setAutoFillBackground(true);
+
+    EditField1 = new QTextEdit(content());
+    EditField1->setObjectName(QStringLiteral("EditField1"));
+    EditField1->setGeometry(201, 8, 493, 461);
+    EditField1->setReadOnly(true);
+    EditField1->setAcceptRichText(false);
+    EditField1->setAttribute(Qt::WA_MacShowFocusRect, false);
+    EditField1->setFrameShape(QFrame::Box);
+    EditField1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    EditField1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    EditField1->setAlignment(Qt::AlignLeft);
+    QPalette text = EditField1->palette();
+    text.setColor(QPalette::Base, Qt::white);
+    text.setColor(QPalette::Text, Qt::black);
+    EditField1->setPalette(text);
+
+    StaticText1 = new LinkLabel(QString(), kWebLinkColour, content());
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1->setGeometry(201, 473, 493, 20);
+    StaticText1->setAlignment(Qt::AlignCenter);
+    connect(StaticText1, &LinkLabel::activated, this, &HelpWindow::StaticText1_MouseUp);
+
+    for (const HelpTopic& topic : kHelpTopics) {
+        auto* link = new LinkLabel(QString::fromUtf8(topic.caption), kTopicLinkColour, content());
+        link->setObjectName(QString::fromLatin1(topic.control));
+        link->setGeometry(20, topic.top, 175, 20);
+        link->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        connect(link, &LinkLabel::activated, this, [this, &topic] { mShowTopic(topic); });
+        mTopicLinks.push_back(link);
+    }
+
+    Event_Open();
+}
+
+void HelpWindow::Event_Open()
+{
+    mAppearanceUpdate();
+    // The store has already decoded the start text; it is shown as it came.
+    EditField1->setPlainText(helpTexts().text(QString::fromLatin1(kHelpStartFile)));
+    EditField1->viewport()->update();
+}
+
+void HelpWindow::mAppearanceUpdate()
+{
+    QFont f = EditField1->font();
+    if (!mGlobals.sTheFont.isEmpty())
+        f.setFamily(mGlobals.sTheFont);
+    if (mGlobals.iTheFontSize > 0)
+        f.setPixelSize(mGlobals.iTheFontSize);
+    EditField1->setFont(f);
+    StaticText1->applyFont(mGlobals.sTheFont, mGlobals.iTheFontSize);
+    for (LinkLabel* link : mTopicLinks)
+        link->applyFont(mGlobals.sTheFont, mGlobals.iTheFontSize);
+    StaticText1->setText(webAddress());
+}
+
+void HelpWindow::mShowTopic(const HelpTopic& topic)
+{
+    EditField1->setPlainText(helpTexts().text(QString::fromLatin1(topic.fileName)));
+    EditField1->viewport()->update();
+}
+
+void HelpWindow::StaticText1_MouseUp()
+{
+    platform().openUrl(webAddress());
+}
+
+void HelpWindow::closeEvent(QCloseEvent* event)
+{
+    DocumentWindow::closeEvent(event);
+    // The window is deleted later; from now on asking for help builds a new one.
+    if (event->isAccepted() && openHelp == this)
+        openHelp.clear();
+}
+
+HelpWindow* wHelp()
+{
+    if (!openHelp)
+        openHelp = new HelpWindow;
+    return openHelp;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "DocumentWindow.h"
+
+#include <vector>
+
+class LinkLabel;
+class QTextEdit;
+struct HelpTopic;
+
+// The help window: topic links on the left, the chosen text on the right,
+// the product web page's link under it. It opens on the start text; each
+// topic replaces the whole text. At most one exists, reached through wHelp().
+class HelpWindow : public DocumentWindow {
+    Q_OBJECT
+public:
+    // Builds the controls and runs the open steps.
+    explicit HelpWindow(QWidget* parent = nullptr);
+
+    void mAppearanceUpdate();
+
+    QTextEdit* EditField1;
+    LinkLabel* StaticText1;                 // the web link
+    std::vector<LinkLabel*> mTopicLinks;    // in the order of kHelpTopics
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Event_Open();
+    void mShowTopic(const HelpTopic& topic);
+    void StaticText1_MouseUp();
+};
+
+// The open help window, or a new one when none is open.
+HelpWindow* wHelp();

@@ -1,0 +1,147 @@
+#include "FakeBundle.h"
+#include "HelpTextStore.h"
+#include "HelpTopics.h"
+#include "MenuBar.h"
+#include "TestMain.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+
+namespace {
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QStringList shippedFiles()
+{
+    QStringList names{QString::fromLatin1(kHelpStartFile)};
+    for (const HelpTopic& topic : kHelpTopics)
+        names << QString::fromLatin1(topic.fileName);
+    return names;
+}
+
+} // namespace
+
+class TestHelpTextStore : public QObject {
+    Q_OBJECT
+private slots:
+    void readsEachFileOnce();
+    void missingFileStaysEmpty();
+    void decodes_data();
+    void decodes();
+    void readsFromTheBundle();
+    void shippedTextsAreUtf8();
+    void shortcutsMatchTheMenus();
+};
+
+void TestHelpTextStore::readsEachFileOnce()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ReadMeFirst6.txt"));
+    QVERIFY(writeFile(path, "first"));
+    int asked = 0;
+    HelpTextStore store([&] { ++asked; return dir.path(); });
+
+    QCOMPARE(store.text(QStringLiteral("ReadMeFirst6.txt")), QStringLiteral("first"));
+    // Changed and then deleted on disk: the store keeps what it read.
+    QVERIFY(writeFile(path, "second"));
+    QCOMPARE(store.text(QStringLiteral("ReadMeFirst6.txt")), QStringLiteral("first"));
+    QVERIFY(QFile::remove(path));
+    QCOMPARE(store.text(QStringLiteral("ReadMeFirst6.txt")), QStringLiteral("first"));
+    QCOMPARE(asked, 1);
+}
+
+void TestHelpTextStore::missingFileStaysEmpty()
+{
+    QTemporaryDir dir;
+    HelpTextStore store([&] { return dir.path(); });
+    QVERIFY(store.text(QStringLiteral("ReadMeFirst7.txt")).isEmpty());
+
+    // Installed later in the run: not tried again.
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("ReadMeFirst7.txt")), "late"));
+    QVERIFY(store.text(QStringLiteral("ReadMeFirst7.txt")).isEmpty());
+    // Other files are unaffected.
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("ReadMeFirst6.txt")), "here"));
+    QCOMPARE(store.text(QStringLiteral("ReadMeFirst6.txt")), QStringLiteral("here"));
+
+    // No folder at all (no resource folder found): empty, no crash.
+    HelpTextStore nowhere([] { return QString(); });
+    QVERIFY(nowhere.text(QStringLiteral("ReadMeFirst0.txt")).isEmpty());
+}
+
+void TestHelpTextStore::decodes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ascii") << QByteArray("Pen and Line") << QStringLiteral("Pen and Line");
+    QTest::newRow("utf-8") << QByteArray("Cr\xc3\xa8me br\xc3\xbbl\xc3\xa9" "e \xe2\x80\x93 \xc2\xa9 \xe2\x98\xba")
+                           << QStringLiteral("Crème brûlée – © ☺");
+    QTest::newRow("utf-8 with byte order mark") << QByteArray("\xef\xbb\xbf" "\xc3\xb8ye") << QStringLiteral("øye");
+    QTest::newRow("windows line ends") << QByteArray("one\r\ntwo\r\n") << QStringLiteral("one\ntwo\n");
+    // Saved by an editor in Latin-1: still readable, never replacement marks.
+    QTest::newRow("latin-1") << QByteArray("caf\xe9 \xe0 la cr\xe8me") << QStringLiteral("café à la crème");
+    QTest::newRow("empty file") << QByteArray() << QString();
+}
+
+void TestHelpTextStore::decodes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QTemporaryDir dir;
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("t.txt")), bytes));
+    HelpTextStore store([&] { return dir.path(); });
+    QCOMPARE(store.text(QStringLiteral("t.txt")), text);
+}
+
+void TestHelpTextStore::readsFromTheBundle()
+{
+    FakeBundle bundle;
+    QVERIFY(bundle.write(QStringLiteral("ReadMeFirst0.txt"), "from the bundle"));
+    HelpTextStore store(&HelpTextStore::installedFolder);
+    QCOMPARE(store.text(QStringLiteral("ReadMeFirst0.txt")), QStringLiteral("from the bundle"));
+}
+
+void TestHelpTextStore::shippedTextsAreUtf8()
+{
+    for (const QString& name : shippedFiles()) {
+        QFile file(QDir(QStringLiteral(DOODLE_HELP_TEXT_DIR)).filePath(name));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+        const QByteArray bytes = file.readAll();
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString text = utf8.decode(bytes);
+        QVERIFY2(!utf8.hasError(), qPrintable(name));
+        QVERIFY2(text.trimmed().size() > 200, qPrintable(name));
+        QVERIFY2(!text.contains(QChar::ReplacementCharacter), qPrintable(name));
+    }
+}
+
+void TestHelpTextStore::shortcutsMatchTheMenus()
+{
+    // The shortcut list in "General Information" must say what the menus do.
+    HelpTextStore store([] { return QStringLiteral(DOODLE_HELP_TEXT_DIR); });
+    const QStringList lines = store.text(QStringLiteral("ReadMeFirstMac1.txt")).split(u'\n');
+    MenuBar bar;
+    int listed = 0;
+    for (const QString& name : bar.itemNames()) {
+        const QAction* item = bar.item(name);
+        if (item->shortcut().isEmpty())
+            continue;
+        const QString keys = item->shortcut().toString(QKeySequence::PortableText);
+        const QString caption = QString(item->text()).remove(u'&');
+        bool found = false;
+        for (const QString& line : lines)
+            found = found || (line.startsWith(keys + u' ') && line.contains(caption));
+        QVERIFY2(found, qPrintable(keys + QStringLiteral(" ") + caption));
+        ++listed;
+    }
+    QCOMPARE(listed, 11);
+}
+
+DOODLE_TEST_MAIN(TestHelpTextStore)
+#include "tst_helptextstore.moc"

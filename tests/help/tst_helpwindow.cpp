@@ -1,0 +1,316 @@
+#include "App.h"
+#include "FakeBundle.h"
+#include "Globals.h"
+#include "HelpTextStore.h"
+#include "HelpTopics.h"
+#include "HelpWindow.h"
+#include "LinkLabel.h"
+#include "RecordingPlatform.h"
+
+#include <QEnterEvent>
+#include <QPointer>
+#include <QTest>
+#include <QTextEdit>
+
+namespace {
+
+// A bundle holding the texts a test writes, and a store that has read nothing.
+struct HelpFixture {
+    FakeBundle bundle;
+    HelpTextStore store{&HelpTextStore::installedFolder};
+
+    HelpFixture()
+    {
+        setHelpTexts(&store);
+        mGlobals.sTheFont = QStringLiteral("Geneva");
+        mGlobals.iTheFontSize = 12;
+        testPlatform().clear();
+    }
+    ~HelpFixture()
+    {
+        closeAll();
+        setHelpTexts(nullptr);
+    }
+    void write(const char* name, const QByteArray& text) const
+    {
+        QVERIFY(bundle.write(QString::fromLatin1(name), text));
+    }
+    static void closeAll()
+    {
+        if (HelpWindow* open = findOpen())
+            open->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static HelpWindow* findOpen()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* help = qobject_cast<HelpWindow*>(w))
+                return help;
+        return nullptr;
+    }
+};
+
+LinkLabel* link(HelpWindow* window, const char* name)
+{
+    return window->findChild<LinkLabel*>(QString::fromLatin1(name));
+}
+
+// Press on the label, release wherever `release` is (in the label's coordinates).
+void click(LinkLabel* label, QPoint release = QPoint(5, 5))
+{
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(label, Qt::LeftButton, {}, release);
+}
+
+QString shown(HelpWindow* window)
+{
+    return window->EditField1->toPlainText();
+}
+
+} // namespace
+
+class TestHelpWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void layout_data();
+    void layout();
+    void textArea();
+    void singleInstance();
+    void startTextOnEveryOpen();
+    void topicReplacesText();
+    void releaseAnywhereShowsTopic();
+    void missingTextsLeaveItEmpty();
+    void changedFileKeepsOldText();
+    void nonAsciiShowsCorrectly();
+    void webLinkOpensThePage();
+    void hoverCursors();
+    void helpCommandOpensOrRaises();
+};
+
+void TestHelpWindow::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("web") << "StaticText1" << QRect(201, 473, 493, 20) << "https://doodlewise.example/"
+                         << QColor(255, 0, 0);
+    for (const HelpTopic& t : kHelpTopics)
+        QTest::newRow(t.control) << QString::fromLatin1(t.control) << QRect(20, t.top, 175, 20)
+                                 << QString::fromLatin1(t.caption) << QColor(0, 0, 255);
+}
+
+void TestHelpWindow::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    QFETCH(QColor, colour);
+    HelpFixture fixture;
+    HelpWindow* window = wHelp();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Help"));
+    QCOMPARE(window->content()->size(), QSize(700, 500));
+
+    auto* label = window->findChild<LinkLabel*>(name);
+    QVERIFY(label);
+    QCOMPARE(label->parentWidget(), window->content());
+    QCOMPARE(label->geometry(), geometry);
+    QCOMPARE(label->text(), caption);
+    QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+    QVERIFY(label->font().underline());
+    QCOMPARE(label->font().family(), QStringLiteral("Geneva"));
+    QCOMPARE(label->font().pixelSize(), 12);
+    QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask,
+             name == QLatin1String("StaticText1") ? Qt::AlignHCenter : Qt::AlignLeft);
+}
+
+void TestHelpWindow::textArea()
+{
+    HelpFixture fixture;
+    fixture.write("ReadMeFirst0.txt", "start");
+    HelpWindow* window = wHelp();
+    QTextEdit* area = window->EditField1;
+    QCOMPARE(area->geometry(), QRect(201, 8, 493, 461));
+    QVERIFY(area->isReadOnly());
+    QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(area->font().family(), QStringLiteral("Geneva"));
+    QCOMPARE(area->font().pixelSize(), 12);
+
+    // Black on white, in the window and the area alike.
+    window->show();
+    const QImage image = window->content()->grab().toImage();
+    QCOMPARE(image.pixelColor(100, 400), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(300, 300), QColor(Qt::white));
+}
+
+void TestHelpWindow::singleInstance()
+{
+    HelpFixture fixture;
+    QPointer<HelpWindow> first = wHelp();
+    QCOMPARE(wHelp(), first.data());
+
+    first->close();
+    // Asked for again before the closed window is gone: a fresh one.
+    HelpWindow* second = wHelp();
+    QVERIFY(second != first.data());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(first.isNull());
+    QCOMPARE(wHelp(), second);
+}
+
+void TestHelpWindow::startTextOnEveryOpen()
+{
+    HelpFixture fixture;
+    fixture.write("ReadMeFirst0.txt", "Welcome");
+    fixture.write("ReadMeFirstMac3.txt", "New things");
+    HelpWindow* window = wHelp();
+    QCOMPARE(shown(window), QStringLiteral("Welcome"));
+
+    click(link(window, "StaticText4"));
+    QCOMPARE(shown(window), QStringLiteral("New things"));
+    HelpFixture::closeAll();
+    QCOMPARE(shown(wHelp()), QStringLiteral("Welcome"));
+}
+
+void TestHelpWindow::topicReplacesText()
+{
+    HelpFixture fixture;
+    for (const HelpTopic& t : kHelpTopics)
+        fixture.write(t.fileName, QByteArray("Text of ") + t.control);
+    HelpWindow* window = wHelp();
+
+    for (const HelpTopic& t : kHelpTopics) {
+        click(link(window, t.control));
+        QCOMPARE(shown(window), QStringLiteral("Text of ") + QString::fromLatin1(t.control));
+    }
+    click(link(window, "StaticText5"));
+    click(link(window, "StaticText5"));
+    QCOMPARE(shown(window), QStringLiteral("Text of StaticText5"));
+}
+
+void TestHelpWindow::releaseAnywhereShowsTopic()
+{
+    HelpFixture fixture;
+    fixture.write("ReadMeFirst7.txt", "Terms");
+    HelpWindow* window = wHelp();
+    click(link(window, "StaticText8"), QPoint(400, 300));
+    QCOMPARE(shown(window), QStringLiteral("Terms"));
+
+    // A release alone, with no press on the link, does nothing.
+    fixture.write("ReadMeFirst6.txt", "Support");
+    QTest::mouseRelease(link(window, "StaticText7"), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(shown(window), QStringLiteral("Terms"));
+}
+
+void TestHelpWindow::missingTextsLeaveItEmpty()
+{
+    HelpFixture fixture;
+    fixture.write("ReadMeFirstMac1.txt", "General");
+    HelpWindow* window = wHelp();  // no start text installed: opens all the same
+    QVERIFY(window);
+    QCOMPARE(shown(window), QString());
+
+    click(link(window, "StaticText2"));
+    QCOMPARE(shown(window), QStringLiteral("General"));
+    click(link(window, "StaticText9"));  // missing: clears the area
+    QCOMPARE(shown(window), QString());
+    QVERIFY(testPlatform().events.isEmpty());
+
+    // Installed later in the run: still empty, also in a new window.
+    fixture.write("ReadMeFirstMac8.txt", "Titles");
+    fixture.write("ReadMeFirst0.txt", "Welcome");
+    click(link(window, "StaticText9"));
+    QCOMPARE(shown(window), QString());
+    HelpFixture::closeAll();
+    QCOMPARE(shown(wHelp()), QString());
+}
+
+void TestHelpWindow::changedFileKeepsOldText()
+{
+    HelpFixture fixture;
+    fixture.write("ReadMeFirst0.txt", "Old welcome");
+    fixture.write("ReadMeFirstMac4.txt", "Old answers");
+    HelpWindow* window = wHelp();
+    click(link(window, "StaticText5"));
+
+    fixture.write("ReadMeFirst0.txt", "New welcome");
+    fixture.write("ReadMeFirstMac4.txt", "New answers");
+    click(link(window, "StaticText5"));
+    QCOMPARE(shown(window), QStringLiteral("Old answers"));
+    HelpFixture::closeAll();
+    window = wHelp();
+    QCOMPARE(shown(window), QStringLiteral("Old welcome"));
+    click(link(window, "StaticText5"));
+    QCOMPARE(shown(window), QStringLiteral("Old answers"));
+}
+
+void TestHelpWindow::nonAsciiShowsCorrectly()
+{
+    HelpFixture fixture;
+    const QString start = QStringLiteral("Willkommen – bienvenue à Doodlewise © ø ☺\nZweite Zeile…");
+    const QString topic = QStringLiteral("Größe ändern: „+“ und „–“");
+    fixture.write("ReadMeFirst0.txt", start.toUtf8());
+    fixture.write("ReadMeFirstMac2.txt", topic.toUtf8());
+    HelpWindow* window = wHelp();
+    QCOMPARE(shown(window), start);
+    click(link(window, "StaticText3"));
+    QCOMPARE(shown(window), topic);
+}
+
+void TestHelpWindow::webLinkOpensThePage()
+{
+    HelpFixture fixture;
+    HelpWindow* window = wHelp();
+    window->show();
+    click(window->StaticText1, QPoint(-300, -10));
+    QCOMPARE(testPlatform().events, QStringList{QStringLiteral("url:https://doodlewise.example/")});
+    QVERIFY(window->isVisible());
+}
+
+void TestHelpWindow::hoverCursors()
+{
+    HelpFixture fixture;
+    HelpWindow* window = wHelp();
+    for (LinkLabel* label : window->findChildren<LinkLabel*>()) {
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(label, &enter);
+        QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(label, &leave);
+        QCOMPARE(label->cursor().shape(), Qt::ArrowCursor);
+    }
+    QCOMPARE(window->findChildren<LinkLabel*>().size(), 8);
+}
+
+void TestHelpWindow::helpCommandOpensOrRaises()
+{
+    HelpFixture fixture;
+    fixture.write("ReadMeFirst0.txt", "Welcome");
+    fixture.write("ReadMeFirst6.txt", "Support");
+    App::instance()->_HelpHelp_Action();
+    HelpWindow* window = HelpFixture::findOpen();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    click(link(window, "StaticText7"));
+    window->showMinimized();
+
+    App::instance()->_HelpHelp_Action();
+    int count = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        count += qobject_cast<HelpWindow*>(w) ? 1 : 0;
+    QCOMPARE(count, 1);
+    QCOMPARE(HelpFixture::findOpen(), window);
+    QVERIFY(!window->isMinimized());
+    QCOMPARE(shown(window), QStringLiteral("Support"));
+}
+
+int main(int argc, char** argv)
+{
+    App app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    setPlatform(&testPlatform());
+    TestHelpWindow tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_helpwindow.moc"
