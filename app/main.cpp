@@ -1,6 +1,6 @@
 #include "App.h"
-#include "DocumentWindow.h"
 #include "FileTypes.h"
+#include "IndexWindow.h"
 #include "MenuBar.h"
 #include "QtPlatform.h"
 
@@ -21,9 +21,7 @@ int main(int argc, char** argv)
 
     // The first window; its own close decides when the program ends.
     app.setQuitOnLastWindowClosed(false);
-    auto* first = new DocumentWindow(QSize(1005, 550));
-    first->centreOnScreen();
-    first->show();
+    wMain();
 
     const int status = app.exec();
     qDeleteAll(QApplication::topLevelWidgets());
