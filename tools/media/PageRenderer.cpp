@@ -1,5 +1,6 @@
 #include "PageRenderer.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
@@ -97,18 +98,19 @@ void PageRenderer::paintPanel(QPainter& p, int step) const
     p.setBrush(kCard);
     p.drawPath(card);
 
-    const QRectF inner = panel.adjusted(20, 16, -18, -16);
-    p.setFont(font(25, true));
+    const bool tall = layout == PageLayout::Tall;
+    const QRectF inner = tall ? panel.adjusted(18, 8, -16, -8) : panel.adjusted(20, 16, -18, -16);
+    p.setFont(font(tall ? 23 : 25, true));
     p.setPen(kHeading);
     const QString heading = QStringLiteral("Step %1 of %2").arg(step).arg(n);
-    const QRectF headRect(inner.left(), inner.top(), inner.width(), 34);
+    const QRectF headRect(inner.left(), inner.top(), inner.width(), tall ? 32 : 34);
     p.drawText(headRect, Qt::AlignLeft | Qt::AlignVCenter, heading);
 
     // Progress dots: the way through the lesson at a glance.
     const double r = 6.5, gap = 21;
     double dotsLeft = inner.left() + r;
     double dotsY = headRect.bottom() + 14;
-    if (layout == PageLayout::Tall) {
+    if (tall) {
         dotsLeft = inner.right() - r - gap * (n - 1);
         dotsY = headRect.center().y();
     }
@@ -129,14 +131,15 @@ void PageRenderer::paintPanel(QPainter& p, int step) const
         }
     }
 
-    const double textTop = layout == PageLayout::Tall ? headRect.bottom() + 10 : dotsY + r + 18;
+    const double textTop = tall ? headRect.bottom() + 4 : dotsY + r + 18;
     const QRectF textRect(inner.left(), textTop, inner.width(), inner.bottom() - textTop);
     const QString text = m_source.instructions().at(step - 1);
-    // The largest comfortable size that fits the panel.
+    // The largest comfortable size that fits the panel; a child still reads
+    // the smallest one easily.
     int size = 21;
-    for (; size > 14; --size) {
-        p.setFont(font(size, false));
-        if (p.boundingRect(textRect, Qt::TextWordWrap, text).height() <= textRect.height())
+    for (; size > 16; --size) {
+        const QFontMetricsF metrics(font(size, false));
+        if (metrics.boundingRect(textRect, Qt::AlignLeft | Qt::TextWordWrap, text).height() <= textRect.height())
             break;
     }
     p.setFont(font(size, false));

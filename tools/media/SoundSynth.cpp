@@ -97,7 +97,7 @@ std::vector<double> sawSlur()
         for (int h = 1; h <= 10; ++h)
             saw += std::sin(kTwoPi * h * phase) / h;
         low += 0.25 * (saw - low);
-        out[i] = low;
+        out[i] = low * std::min(1.0, t / 0.015) * std::min(1.0, (0.42 - t) / 0.1);
     }
     return out;
 }
@@ -126,7 +126,7 @@ std::vector<double> chime()
     auto out = silence(0.48);
     const double notes[] = {1046.5, 1318.5, 1568.0};
     for (int k = 0; k < 3; ++k)
-        addTone(out, 0.07 * k, notes[k], notes[k], 1.0, 0.16 + 0.05 * k, 1.0, 0.18);
+        addTone(out, 0.07 * k, notes[k], notes[k], 1.0, 0.12 + 0.03 * k, 1.0, 0.18);
     return out;
 }
 
@@ -161,7 +161,7 @@ std::vector<float> SoundSynth::synthesise(const QString& name)
         return {};
 
     // Short fades at both ends keep the clip free of clicks.
-    const size_t fadeIn = size_t(0.002 * kRate), fadeOut = size_t(0.015 * kRate);
+    const size_t fadeIn = size_t(0.002 * kRate), fadeOut = size_t(0.03 * kRate);
     for (size_t i = 0; i < raw.size(); ++i) {
         double g = 1.0;
         if (i < fadeIn)
