@@ -1,8 +1,8 @@
 #include "AboutWindow.h"
 
-#include "PictureCanvas.h"
 #include "Globals.h"
 #include "Media.h"
+#include "PictureCanvas.h"
 #include "ProductTexts.h"
 
 #include <QCloseEvent>
@@ -30,8 +30,8 @@ QLabel* makeLabel(const char* name, const QRect& geometry, const QColor& colour,
 AboutWindow::AboutWindow(QWidget* parent) : DocumentWindow(QSize(500, 271), parent)
 {
     setWindowTitle(QStringLiteral("About"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinimizeButtonHint);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     content()->setPalette(white);

@@ -22,7 +22,7 @@ public:
     PictureCanvas* Canvas1;
     PictureCanvas* Canvas2;
     PictureCanvas* Canvas3;
-    QLabel* stVersion;  // a child of Canvas3, over the logo
+    QLabel* stVersion; // a child of Canvas3, over the logo
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -7,9 +7,7 @@
 #include <QFile>
 #include <QStringDecoder>
 
-HelpTextStore::HelpTextStore(std::function<QString()> folder) : mFolder(std::move(folder))
-{
-}
+HelpTextStore::HelpTextStore(std::function<QString()> folder) : mFolder(std::move(folder)) {}
 
 QString HelpTextStore::text(const QString& fileName)
 {

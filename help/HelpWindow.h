@@ -20,8 +20,8 @@ public:
     void mAppearanceUpdate();
 
     QTextEdit* EditField1;
-    LinkLabel* StaticText1;                 // the web link
-    std::vector<LinkLabel*> mTopicLinks;    // in the order of kHelpTopics
+    LinkLabel* StaticText1;              // the web link
+    std::vector<LinkLabel*> mTopicLinks; // in the order of kHelpTopics
 
 protected:
     void closeEvent(QCloseEvent* event) override;

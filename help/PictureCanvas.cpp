@@ -4,8 +4,7 @@
 
 #include <QPainter>
 
-PictureCanvas::PictureCanvas(PictureItem& backdrop, const QRect& geometry, QWidget* parent)
-    : QWidget(parent)
+PictureCanvas::PictureCanvas(PictureItem& backdrop, const QRect& geometry, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QString::fromLatin1(backdrop.name()));
     setGeometry(geometry);

@@ -1,8 +1,8 @@
 #include "AboutWindow.h"
 #include "App.h"
-#include "PictureCanvas.h"
 #include "FakeBundle.h"
 #include "Globals.h"
+#include "PictureCanvas.h"
 #include "ProductTexts.h"
 #include "RecordingPlatform.h"
 
@@ -84,9 +84,12 @@ void TestAboutWindow::labels_data()
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QColor>("colour");
-    QTest::newRow("developer") << "stDevelopedBy" << QRect(28, 192, 423, 20) << developerCredit() << QColor(Qt::black);
-    QTest::newRow("artwork") << "stIllustratedBy" << QRect(28, 211, 425, 20) << artworkCredit() << QColor(Qt::black);
-    QTest::newRow("copyright") << "stCopyright" << QRect(28, 234, 444, 29) << copyrightLine() << QColor(Qt::black);
+    QTest::newRow("developer") << "stDevelopedBy" << QRect(28, 192, 423, 20) << developerCredit()
+                               << QColor(Qt::black);
+    QTest::newRow("artwork") << "stIllustratedBy" << QRect(28, 211, 425, 20) << artworkCredit()
+                             << QColor(Qt::black);
+    QTest::newRow("copyright") << "stCopyright" << QRect(28, 234, 444, 29) << copyrightLine()
+                               << QColor(Qt::black);
     // Inside the logo's canvas, at 394, 146 in the window.
     QTest::newRow("version") << "stVersion" << QRect(216, 70, 70, 20) << "v1.7" << QColor(Qt::white);
 }

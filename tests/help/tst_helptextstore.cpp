@@ -46,7 +46,10 @@ void TestHelpTextStore::readsEachFileOnce()
     const QString path = dir.filePath(QStringLiteral("ReadMeFirst6.txt"));
     QVERIFY(writeFile(path, "first"));
     int asked = 0;
-    HelpTextStore store([&] { ++asked; return dir.path(); });
+    HelpTextStore store([&] {
+        ++asked;
+        return dir.path();
+    });
 
     QCOMPARE(store.text(QStringLiteral("ReadMeFirst6.txt")), QStringLiteral("first"));
     // Changed and then deleted on disk: the store keeps what it read.
@@ -80,9 +83,12 @@ void TestHelpTextStore::decodes_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
     QTest::newRow("ascii") << QByteArray("Pen and Line") << QStringLiteral("Pen and Line");
-    QTest::newRow("utf-8") << QByteArray("Cr\xc3\xa8me br\xc3\xbbl\xc3\xa9" "e \xe2\x80\x93 \xc2\xa9 \xe2\x98\xba")
+    QTest::newRow("utf-8") << QByteArray("Cr\xc3\xa8me br\xc3\xbbl\xc3\xa9"
+                                         "e \xe2\x80\x93 \xc2\xa9 \xe2\x98\xba")
                            << QStringLiteral("Crème brûlée – © ☺");
-    QTest::newRow("utf-8 with byte order mark") << QByteArray("\xef\xbb\xbf" "\xc3\xb8ye") << QStringLiteral("øye");
+    QTest::newRow("utf-8 with byte order mark") << QByteArray("\xef\xbb\xbf"
+                                                              "\xc3\xb8ye")
+                                                << QStringLiteral("øye");
     QTest::newRow("windows line ends") << QByteArray("one\r\ntwo\r\n") << QStringLiteral("one\ntwo\n");
     // Saved by an editor in Latin-1: still readable, never replacement marks.
     QTest::newRow("latin-1") << QByteArray("caf\xe9 \xe0 la cr\xe8me") << QStringLiteral("café à la crème");
@@ -136,7 +142,8 @@ void TestHelpTextStore::shortcutsMatchTheMenus()
         const QString caption = QString(item->text()).remove(u'&');
         bool found = false;
         for (const QString& line : lines)
-            found = found || (line.startsWith(keys + u' ') && line.contains(caption));
+            found = found || (line.startsWith(keys) && line.mid(keys.size(), 1).trimmed().isEmpty() &&
+                              line.contains(caption));
         QVERIFY2(found, qPrintable(keys + QStringLiteral(" ") + caption));
         ++listed;
     }

@@ -206,13 +206,13 @@ void TestHelpWindow::missingTextsLeaveItEmpty()
 {
     HelpFixture fixture;
     fixture.write("ReadMeFirstMac1.txt", "General");
-    HelpWindow* window = wHelp();  // no start text installed: opens all the same
+    HelpWindow* window = wHelp(); // no start text installed: opens all the same
     QVERIFY(window);
     QCOMPARE(shown(window), QString());
 
     click(link(window, "StaticText2"));
     QCOMPARE(shown(window), QStringLiteral("General"));
-    click(link(window, "StaticText9"));  // missing: clears the area
+    click(link(window, "StaticText9")); // missing: clears the area
     QCOMPARE(shown(window), QString());
     QVERIFY(testPlatform().events.isEmpty());
 
