@@ -89,6 +89,11 @@ void SketchCanv::showRect(QPainter& g, const QRect& rect, const QImage& from)
 
 bool SketchCanv::Event_MouseDown(int x, int y)
 {
+    // A drag whose release never came (the grab was lost) leaves no preview behind.
+    if (!mPreviewArea.isEmpty()) {
+        update(mPreviewArea);
+        mPreviewArea = {};
+    }
     mStartMouseX = mLastMouseX = x;
     mStartMouseY = mLastMouseY = y;
     if (iMode != 0) {
@@ -209,7 +214,7 @@ void SketchCanv::paintEvent(QPaintEvent* event)
 
 void SketchCanv::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || mTrackMode != 0) {
+    if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
     }

@@ -90,6 +90,7 @@ private slots:
     void dragOutsideIsClippedAndContinues();
     void mouseEventsDriveTheMachine();
     void screenUpdatesOnlyTheChangedRectangle();
+    void pressAfterLostReleaseDropsTheOldPreview();
     void previewLeavesNoTrace_data();
     void previewLeavesNoTrace();
     void clickWithShapeTools_data();
@@ -218,6 +219,20 @@ void TestSketchCanv::screenUpdatesOnlyTheChangedRectangle()
     QCOMPARE(spy.painted, QRegion(CanvasRects::preview({20, 30}, {60, 70}, {40, 90}, 1)));
     cv->Event_MouseUp(40, 90);
     cv->removeEventFilter(&spy);
+}
+
+void TestSketchCanv::pressAfterLostReleaseDropsTheOldPreview()
+{
+    auto cv = openCanvas(100, 60);
+    cv->iMode = 1;
+    cv->Event_MouseDown(10, 10);
+    cv->Event_MouseDrag(90, 50); // the release is lost, e.g. to a dialog taking the mouse
+    cv->iMode = 0;
+    cv->Event_MouseDown(50, 5);
+    QCOMPARE(cv->mTrackMode, 1);
+    cv->Event_MouseUp(50, 5);
+    QCOMPARE(inkBounds(screen(*cv)), QRect(49, 4, 2, 2));
+    QCOMPARE(inkBounds(cv->mBigBuf), QRect(147, 12, 6, 6));
 }
 
 void TestSketchCanv::previewLeavesNoTrace_data()
