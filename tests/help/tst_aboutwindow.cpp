@@ -2,6 +2,7 @@
 #include "App.h"
 #include "FakeBundle.h"
 #include "Globals.h"
+#include "MenuBar.h"
 #include "PictureCanvas.h"
 #include "ProductTexts.h"
 #include "RecordingPlatform.h"
@@ -160,8 +161,12 @@ void TestAboutWindow::singleInstance()
 
 void TestAboutWindow::aboutCommandOpensOrRaises()
 {
-    App::instance()->_HelpAbout_Action();
-    App::instance()->_HelpAbout_Action();
+    MenuBar bar;
+    App::instance()->bindMenuHandlers(bar);
+    for (int i = 0; i < 2; ++i) {
+        bar.runEnablingPass();
+        bar.choose(QStringLiteral("HelpAbout"));
+    }
     QCOMPARE(aboutWindows(), 1);
     QVERIFY(wAbout()->isVisible());
 }

@@ -5,6 +5,7 @@
 #include "HelpTopics.h"
 #include "HelpWindow.h"
 #include "LinkLabel.h"
+#include "MenuBar.h"
 #include "RecordingPlatform.h"
 
 #include <QEnterEvent>
@@ -192,8 +193,12 @@ void TestHelpWindow::releaseAnywhereShowsTopic()
 {
     HelpFixture fixture;
     fixture.write("ReadMeFirst7.txt", "Terms");
+    fixture.write("ReadMeFirst0.txt", "Welcome");
     HelpWindow* window = wHelp();
-    click(link(window, "StaticText8"), QPoint(400, 300));
+    // Nothing happens until the button comes up, here far from the link.
+    QTest::mousePress(link(window, "StaticText8"), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(shown(window), QStringLiteral("Welcome"));
+    QTest::mouseRelease(link(window, "StaticText8"), Qt::LeftButton, {}, QPoint(400, 300));
     QCOMPARE(shown(window), QStringLiteral("Terms"));
 
     // A release alone, with no press on the link, does nothing.
@@ -287,14 +292,19 @@ void TestHelpWindow::helpCommandOpensOrRaises()
     HelpFixture fixture;
     fixture.write("ReadMeFirst0.txt", "Welcome");
     fixture.write("ReadMeFirst6.txt", "Support");
-    App::instance()->_HelpHelp_Action();
+    MenuBar bar;
+    App::instance()->bindMenuHandlers(bar);
+    bar.runEnablingPass();
+    bar.choose(QStringLiteral("HelpHelp"));
     HelpWindow* window = HelpFixture::findOpen();
     QVERIFY(window);
     QVERIFY(window->isVisible());
     click(link(window, "StaticText7"));
     window->showMinimized();
 
-    App::instance()->_HelpHelp_Action();
+    bar.runEnablingPass();
+    QVERIFY(bar.isEnabled(QStringLiteral("HelpHelp")));
+    bar.choose(QStringLiteral("HelpHelp"));
     int count = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
         count += qobject_cast<HelpWindow*>(w) ? 1 : 0;
