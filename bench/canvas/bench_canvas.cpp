@@ -103,6 +103,19 @@ void BM_FullRepaint(benchmark::State& state)
 }
 CANVAS_BENCHMARK(BM_FullRepaint);
 
+// For comparison: the same repaint through Qt's own smooth scaling.
+void BM_FullRepaintQtSmoothScaling(benchmark::State& state)
+{
+    auto cv = wideCanvas(false);
+    scribble(*cv);
+    QImage screen(kWide, QImage::Format_RGB32);
+    QPainter g(&screen);
+    g.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (auto _ : state)
+        g.drawImage(QRect(QPoint(0, 0), kWide), cv->mBigBuf);
+}
+CANVAS_BENCHMARK(BM_FullRepaintQtSmoothScaling);
+
 void BM_FullRepaintWidget(benchmark::State& state)
 {
     auto cv = wideCanvas(true);
