@@ -32,6 +32,8 @@ QRect clipped(const QImage& buffer, QRect area)
 
 QImage BlockReduction::average(const QImage& buffer, QRect area)
 {
+    if (buffer.depth() != 32)
+        return average(buffer.convertToFormat(QImage::Format_RGB32), area);
     area = clipped(buffer, area);
     QImage out(area.size(), QImage::Format_RGB32);
     if (area.isEmpty())
@@ -65,6 +67,8 @@ QImage BlockReduction::average(const QImage& buffer, QRect area)
 
 QImage BlockReduction::pickCentre(const QImage& buffer)
 {
+    if (buffer.depth() != 32)
+        return pickCentre(buffer.convertToFormat(QImage::Format_RGB32));
     const QRect area = CanvasRects::controlArea(buffer.size());
     QImage out(area.size(), QImage::Format_RGB32);
     for (int y = 0; y < area.height(); ++y) {

@@ -27,6 +27,9 @@ void OvalFill::fill(QImage& image, QRect box, QRgb colour, QRect clip)
 {
     if (box.width() <= 0 || box.height() <= 0)
         return;
+    // The rows are written as 32-bit pixels.
+    if (image.depth() != 32)
+        image.convertTo(QImage::Format_RGB32);
     const QRect area = box & clip & image.rect();
     if (area.isEmpty())
         return;

@@ -20,6 +20,9 @@ QRect ThickLine::bounds(QPoint from, QPoint to, QSize pen)
 
 void ThickLine::fill(QImage& image, QPoint from, QPoint to, QSize pen, QRgb colour, QRect clip)
 {
+    // The rows are written as 32-bit pixels.
+    if (image.depth() != 32)
+        image.convertTo(QImage::Format_RGB32);
     const QRect area = bounds(from, to, pen) & clip & image.rect();
     if (area.isEmpty())
         return;

@@ -84,6 +84,7 @@ private slots:
     void averageSmoothsStrokeEdges();
     void pickCentreKeepsOnePixelPerBlock();
     void screenImageAtHigherDensity();
+    void otherPictureFormatsAreReadAndDrawnSafely();
 };
 
 void TestCanvasPixels::dotIsPenSquare_data()
@@ -415,6 +416,19 @@ void TestCanvasPixels::screenImageAtHigherDensity()
     QCOMPARE(thrice.size(), big.size());
     QCOMPARE(BlockReduction::forScreen(big, QRect(0, 0, 4, 4), 1.0),
              BlockReduction::average(big, QRect(0, 0, 4, 4)));
+}
+
+void TestCanvasPixels::otherPictureFormatsAreReadAndDrawnSafely()
+{
+    // A buffer handed in by other code in a 24-bit format is neither overrun nor misread.
+    QImage narrow = buffer(10, 10).convertToFormat(QImage::Format_RGB888);
+    ThickLine::fill(narrow, {0, 0}, {18, 18}, {6, 6}, kBlack);
+    QCOMPARE(narrow.format(), QImage::Format_RGB32);
+    QCOMPARE(narrow, line(buffer(10, 10), {1, 1}, {7, 7}, 2));
+    const QImage rgb888 = narrow.convertToFormat(QImage::Format_RGB888);
+    QCOMPARE(BlockReduction::pickCentre(rgb888), BlockReduction::pickCentre(narrow));
+    QCOMPARE(BlockReduction::average(rgb888, QRect(0, 0, 10, 10)),
+             BlockReduction::average(narrow, QRect(0, 0, 10, 10)));
 }
 
 DOODLE_TEST_MAIN(TestCanvasPixels)
