@@ -10,6 +10,7 @@
 #include "MenuBar.h"
 #include "PageLoader.h"
 #include "Platform.h"
+#include "SketchCanv.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -106,13 +107,9 @@ void LessonPageWindow::createControls(const LessonLayout& layout)
     cvGraphic = new BackdropCanvas(area);
     cvGraphic->setGeometry(layout.cvGraphic);
 
-    // Stands in for the sketch canvas: same place, same white.
-    cvDraw = new QWidget(area);
+    cvDraw = new SketchCanv(area);
     cvDraw->setGeometry(layout.cvDraw);
-    QPalette white = cvDraw->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    cvDraw->setPalette(white);
-    cvDraw->setAutoFillBackground(true);
+    cvDraw->Event_Open();
 
     bbClear = makeButton(QStringLiteral("Clear"), layout.bbClear, geneva12, true, area);
     bbPrevious = makeButton(QStringLiteral("< Previous Page"), layout.bbPrevious, geneva12, false, area);

@@ -10,6 +10,7 @@ class BackdropCanvas;
 class QLabel;
 class QPushButton;
 class QTimer;
+class SketchCanv;
 struct LessonLayout;
 
 // The lesson page window: the page picture of the current lesson beside the
@@ -53,7 +54,7 @@ public:
     // Controls, in creation (and stacking) order. The tool bar's handlers
     // drive them; the ones below the visible area are inert.
     BackdropCanvas* cvGraphic = nullptr;
-    QWidget* cvDraw = nullptr;
+    SketchCanv* cvDraw = nullptr;
     QPushButton* bbClear = nullptr;
     QPushButton* bbPrevious = nullptr;
     QPushButton* bbNext = nullptr;

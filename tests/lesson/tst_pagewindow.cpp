@@ -6,6 +6,7 @@
 #include "MenuBar.h"
 #include "PackFixture.h"
 #include "PageLoader.h"
+#include "SketchCanv.h"
 #include "TestMain.h"
 
 #include <QCloseEvent>
@@ -405,13 +406,21 @@ void TestPageWindow::tipGoesAfterItsTime()
 void TestPageWindow::drawingUntouchedByPageTurns()
 {
     LessonPageWindow* w = open(10);
-    QWidget* canvas = w->cvDraw;
-    const QImage before = canvas->grab().toImage();
+    SketchCanv* canvas = w->cvDraw;
+    QCOMPARE(canvas->geometry(), QRect(11, 352, 982, 341));
+    canvas->Event_MouseDown(10, 10);
+    canvas->Event_MouseDrag(200, 120);
+    canvas->Event_MouseUp(200, 120);
+    const QImage drawing = canvas->mBigBuf.copy();
+    QImage blank(drawing.size(), drawing.format());
+    blank.fill(Qt::white);
+    QVERIFY(drawing != blank);
+
     w->mNext();
     w->mNext();
     w->mPrevious();
     QCOMPARE(w->cvDraw, canvas);
-    QCOMPARE(canvas->grab().toImage(), before);
+    QCOMPARE(canvas->mBigBuf, drawing);
 }
 
 void TestPageWindow::packUnusableOnOpening_data()
