@@ -88,6 +88,11 @@ struct Props {
                     style.end());
         e.setAttribute(name, value);
     }
+    void remove(const QString& name)
+    {
+        set(name, QString());
+        e.removeAttribute(name);
+    }
     void commit()
     {
         QStringList decls;
@@ -220,7 +225,9 @@ QByteArray LessonSource::styled(const ArtStyle& style) const
             continue;
         }
         // Inkscape may hide a layer while it is being edited; every page shows it.
-        layer.removeAttribute(QStringLiteral("display"));
+        Props visible(layer);
+        visible.remove(QStringLiteral("display"));
+        visible.commit();
         restyleTree(layer, role == ArtStyle::Role::Muted ? style.muted : style.strong, style, false);
         if (style.strokeScale != 1.0 && !Props(layer).has(QStringLiteral("stroke-width")))
             layer.setAttribute(QStringLiteral("stroke-width"), QString::number(style.strokeScale));

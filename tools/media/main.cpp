@@ -220,6 +220,16 @@ int pictures(const QStringList& a)
     return 0;
 }
 
+// The offscreen platform complains about a missing runtime folder it never
+// uses; a build log of 60 such lines hides the messages that matter.
+QtMessageHandler standardHandler = nullptr;
+
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        standardHandler(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -227,6 +237,7 @@ int main(int argc, char** argv)
     // Fonts and SVG need a GUI application, never a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    standardHandler = qInstallMessageHandler(quietHandler);
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     const QString command = args.isEmpty() ? QString() : args.takeFirst();

@@ -1,0 +1,285 @@
+#include "BmpFile.h"
+#include "LessonSource.h"
+#include "MediaCatalogue.h"
+#include "PageRenderer.h"
+#include "SoundSynth.h"
+#include "TestMain.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool isPaper(QRgb c)
+{
+    return QColor(c) == PageRenderer::baseStyle().paper;
+}
+bool isStrong(QRgb c)
+{
+    return qGray(c) < 80;
+}
+// Light grey-blue: well lighter than the ink, bluer than grey, not paper.
+bool isMuted(QRgb c)
+{
+    return qGray(c) > 140 && qGray(c) < 225 && qBlue(c) > qRed(c) + 15;
+}
+// Any pixel of the column x, from y0 to y1, that is not paper (guides are dashed).
+bool columnMarked(const QImage& image, int x, int y0, int y1)
+{
+    for (int y = y0; y <= y1; ++y)
+        if (!isPaper(image.pixel(x, y)))
+            return true;
+    return false;
+}
+
+// Every file of `dir`, by name, with its bytes.
+QMap<QString, QByteArray> filesOf(const QString& dir)
+{
+    QMap<QString, QByteArray> files;
+    for (QDirIterator it(dir, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString path = it.next();
+        files.insert(QDir(dir).relativeFilePath(path), readAll(path));
+    }
+    return files;
+}
+
+} // namespace
+
+class TestMediaGenerator : public QObject {
+    Q_OBJECT
+
+    MediaCatalogue m_catalogue;
+    QByteArray m_fixture;
+    QTemporaryDir m_dir;
+
+    // Writes `text` as a source named `name` in a folder of its own.
+    QString source(const QString& name, const QByteArray& text)
+    {
+        const QString folder = m_dir.filePath(QString::number(++m_sources));
+        QDir().mkpath(folder);
+        QFile f(folder + QLatin1Char('/') + name);
+        f.open(QIODevice::WriteOnly);
+        f.write(text);
+        return f.fileName();
+    }
+    int m_sources = 0;
+
+    LessonSource fixtureLesson()
+    {
+        QString error;
+        auto lesson = LessonSource::load(source(QStringLiteral("lesson-03.svg"), m_fixture), m_catalogue, &error);
+        if (!lesson)
+            qFatal("fixture does not load: %s", qPrintable(error));
+        return *lesson;
+    }
+
+    int runTool(const QStringList& args, QString* errors = nullptr)
+    {
+        QProcess tool;
+        tool.start(QStringLiteral(DOODLE_MEDIA_TOOL), args);
+        tool.waitForFinished(60000);
+        if (errors)
+            *errors = QString::fromUtf8(tool.readAllStandardError());
+        return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        auto catalogue = MediaCatalogue::load(QStringLiteral(DOODLE_LESSON_TABLE), &error);
+        QVERIFY2(catalogue, qPrintable(error));
+        m_catalogue = *catalogue;
+        m_fixture = readAll(QStringLiteral(DOODLE_FIXTURES "/lesson-03.svg"));
+        QVERIFY(!m_fixture.isEmpty());
+    }
+
+    void lessonTableHoldsTheFiftyLessons()
+    {
+        const auto& rows = m_catalogue.rows();
+        QCOMPARE(int(rows.size()), 50);
+        QCOMPARE(rows.back().lastPage, 283);
+        QCOMPARE(std::count_if(rows.begin(), rows.end(), [](const LessonRow& r) { return r.layout == PageLayout::Wide; }), 26);
+        QCOMPARE(m_catalogue.lesson(9)->lastPage, 51);
+        QCOMPARE(m_catalogue.lesson(10)->firstPage, 52);
+        // The index pictures of lessons 44 and 45 are crossed.
+        QCOMPARE(m_catalogue.lesson(44)->indexPicture, QStringLiteral("L45-Lips.bmp"));
+        QCOMPARE(m_catalogue.lesson(45)->indexPicture, QStringLiteral("L44-Eye.bmp"));
+        QCOMPARE(m_catalogue.lesson(2)->indexPicture, QStringLiteral("L2-3DCharacters.bmp"));
+    }
+
+    void brokenSourcesAreRefusedWithTheirFault_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a step too few") << "lesson-03.svg" << QByteArray("inkscape:groupmode=\"layer\" id=\"step-5\"") << QByteArray("id=\"step-5\"")
+                                        << "lesson 3 has 5 pages, but the source has 4 step layers";
+        QTest::newRow("tall size for a wide lesson") << "lesson-03.svg" << QByteArray("width=\"982\" height=\"341\"")
+                                                     << QByteArray("width=\"488\" height=\"706\"") << "must be 982 x 341";
+        QTest::newRow("other viewBox") << "lesson-03.svg" << QByteArray("viewBox=\"0 0 982 341\"")
+                                       << QByteArray("viewBox=\"0 0 491 170\"") << "viewBox";
+        QTest::newRow("step without instruction") << "lesson-03.svg" << QByteArray("<desc>Draw a line.</desc>") << QByteArray()
+                                                  << "step layer 2 has no <desc>";
+        QTest::newRow("not XML") << "lesson-03.svg" << QByteArray("</svg>") << QByteArray("</sv") << "line";
+        QTest::newRow("no leading zero") << "lesson-3.svg" << QByteArray() << QByteArray() << "lesson-NN.svg";
+        QTest::newRow("no such lesson") << "lesson-51.svg" << QByteArray() << QByteArray() << "lesson-NN.svg";
+    }
+    void brokenSourcesAreRefusedWithTheirFault()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QString, reason);
+        QByteArray text = m_fixture;
+        if (!from.isEmpty())
+            text.replace(from, to);
+        const QString path = source(name, text);
+        QString error;
+        QVERIFY(!LessonSource::load(path, m_catalogue, &error));
+        QVERIFY2(error.startsWith(path) && error.contains(reason), qPrintable(error));
+
+        // The build step fails with the same message.
+        QString errors;
+        QCOMPARE(runTool({QStringLiteral("lesson"), QStringLiteral(DOODLE_LESSON_TABLE), path, m_dir.filePath("p"),
+                          m_dir.filePath("i")}, &errors), 1);
+        QVERIFY2(errors.contains(reason), qPrintable(errors));
+    }
+
+    void pagesShowEarlierStepsMutedAndTheNewStepStrong()
+    {
+        const LessonSource lesson = fixtureLesson();
+        QCOMPARE(lesson.instructions().at(1), QStringLiteral("Draw a line."));
+        const PageRenderer renderer(lesson);
+        QVector<QImage> pages;
+        for (int step = 1; step <= 5; ++step) {
+            pages << renderer.page(step);
+            QCOMPARE(pages.last().size(), QSize(982, 341));
+        }
+        const QPoint box(400, 150), line(800, 100), dot(800, 250), covered(400, 190);
+        // Page 1: the box is new, the line not yet there; the guide shows.
+        QVERIFY(isStrong(pages[0].pixel(box)));
+        QVERIFY(isPaper(pages[0].pixel(line)));
+        QVERIFY(columnMarked(pages[0], 600, 140, 170));
+        // Page 2: the box is done and muted, the line (styled by a style attribute) is new.
+        QVERIFY(isMuted(pages[1].pixel(box)));
+        QVERIFY(isStrong(pages[1].pixel(line)));
+        QVERIFY(columnMarked(pages[1], 600, 140, 170));
+        // Page 3: a black fill is ink too.
+        QVERIFY(isStrong(pages[2].pixel(dot)));
+        QVERIFY(isMuted(pages[2].pixel(covered)));
+        // Page 4: a white fill covers what lies behind it with paper.
+        QVERIFY(isPaper(pages[3].pixel(covered)));
+        // The last page: every step strong, a hidden layer shown, no guides.
+        QVERIFY(isStrong(pages[4].pixel(box)));
+        QVERIFY(isStrong(pages[4].pixel(line)));
+        QVERIFY(isStrong(pages[4].pixel(345, 300)));
+        QVERIFY(!columnMarked(pages[4], 600, 40, 300));
+        // The heading is printed in the text panel, which the art leaves alone.
+        int inked = 0;
+        for (int x = 30; x < 200; ++x)
+            inked += qGray(pages[0].pixel(x, 45)) < 150;
+        QVERIFY(inked > 10);
+    }
+
+    void indexPictureIsTheFinishedDrawingFitted()
+    {
+        const QImage picture = PageRenderer(fixtureLesson()).indexPicture();
+        QCOMPARE(picture.size(), QSize(128, 128));
+        QCOMPARE(picture.pixel(0, 0), qRgb(255, 255, 255));
+        int left = 128, right = -1, dark = 0;
+        for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 128; ++x)
+                if (qGray(picture.pixel(x, y)) < 128) {
+                    ++dark;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        // The art (x 330 to 900 in the page) spans nearly the whole picture.
+        QVERIFY2(right - left > 100, qPrintable(QStringLiteral("%1..%2").arg(left).arg(right)));
+        QVERIFY(dark > 200);
+    }
+
+    void bmpIsUncompressed24BitAndRoundTrips()
+    {
+        QImage image(5, 3, QImage::Format_RGB32); // 15 bytes a row: padding needed
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 5; ++x)
+                image.setPixel(x, y, qRgb(x * 50, y * 100, 7));
+        const QByteArray bytes = BmpFile::encode(image);
+        QCOMPARE(bytes.left(2), QByteArray("BM"));
+        QCOMPARE(qFromLittleEndian<quint16>(bytes.constData() + 28), quint16(24));
+        QCOMPARE(qFromLittleEndian<quint32>(bytes.constData() + 30), quint32(0));
+        QCOMPARE(bytes.size(), 54 + 3 * 16);
+        const QImage back = QImage::fromData(bytes, "BMP").convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(back, image);
+    }
+
+    void soundsAreShortCleanAndDistinct_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString& name : SoundSynth::names())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void soundsAreShortCleanAndDistinct()
+    {
+        QFETCH(QString, name);
+        const std::vector<float> samples = SoundSynth::synthesise(name);
+        QVERIFY(samples.size() > 1000);
+        QVERIFY(samples.size() <= size_t(SoundSynth::kRate / 2));
+        // Faded at both ends: no click when the clip starts or stops.
+        for (size_t i : {size_t(0), samples.size() - 1})
+            QVERIFY(std::abs(samples[i]) < 0.01f);
+        float peak = 0;
+        for (float s : samples)
+            peak = std::max(peak, std::abs(s));
+        QVERIFY(peak > 0.85f && peak <= 0.9f);
+        for (const QString& other : SoundSynth::names())
+            if (other != name)
+                QVERIFY(SoundSynth::synthesise(other) != samples);
+
+        const QByteArray wav = SoundSynth::wav(samples);
+        QCOMPARE(wav.left(4), QByteArray("RIFF"));
+        QCOMPARE(wav.mid(8, 8), QByteArray("WAVEfmt "));
+        QCOMPARE(qFromLittleEndian<quint16>(wav.constData() + 20), quint16(1));  // PCM
+        QCOMPARE(qFromLittleEndian<quint16>(wav.constData() + 22), quint16(1));  // mono
+        QCOMPARE(qFromLittleEndian<quint32>(wav.constData() + 24), quint32(44100));
+        QCOMPARE(qFromLittleEndian<quint16>(wav.constData() + 34), quint16(16));
+        QCOMPARE(qFromLittleEndian<quint32>(wav.constData() + 40), quint32(samples.size() * 2));
+        QCOMPARE(wav.size(), 44 + int(samples.size()) * 2);
+    }
+
+    void theSameSourcesGiveTheSameBytes()
+    {
+        const QString lesson = source(QStringLiteral("lesson-03.svg"), m_fixture);
+        QStringList outputs;
+        for (const QString& run : {QStringLiteral("a"), QStringLiteral("b")}) {
+            const QString out = m_dir.filePath(QStringLiteral("run-") + run);
+            QCOMPARE(runTool({QStringLiteral("lesson"), QStringLiteral(DOODLE_LESSON_TABLE), lesson,
+                              out + QStringLiteral("/pages"), out + QStringLiteral("/index")}), 0);
+            QCOMPARE(runTool({QStringLiteral("pack"), out + QStringLiteral("/ZLKResources"), out + QStringLiteral("/pages")}), 0);
+            QCOMPARE(runTool({QStringLiteral("sounds"), out + QStringLiteral("/sounds")}), 0);
+            outputs << out;
+        }
+        const auto a = filesOf(outputs[0]);
+        QCOMPARE(a.keys(), (QStringList{"ZLKResources", "index/L3-Rocket.bmp", "pages/13.bmp", "pages/14.bmp",
+                                        "pages/15.bmp", "pages/16.bmp", "pages/17.bmp", "sounds/BreathDown.wav",
+                                        "sounds/SelectBlop.wav", "sounds/SelectCongaHi.wav", "sounds/SelectCongaLow.wav",
+                                        "sounds/SelectSawSlur.wav", "sounds/SelectWhite.wav", "sounds/sndRegSuccess.wav"}));
+        QVERIFY(a == filesOf(outputs[1]));
+    }
+};
+
+DOODLE_TEST_MAIN(TestMediaGenerator)
+#include "tst_mediagenerator.moc"
