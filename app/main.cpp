@@ -1,8 +1,11 @@
 #include "App.h"
+#include "DocumentWindow.h"
 #include "FileTypes.h"
 #include "IndexWindow.h"
 #include "MenuBar.h"
 #include "QtPlatform.h"
+
+#include <QPointer>
 
 int main(int argc, char** argv)
 {
@@ -24,6 +27,13 @@ int main(int argc, char** argv)
     wMain();
 
     const int status = app.exec();
-    qDeleteAll(QApplication::topLevelWidgets());
+    // The windows go before the application object. Deleting one takes its
+    // own pop-ups with it, so each is checked for still being there.
+    QList<QPointer<DocumentWindow>> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<DocumentWindow*>(widget))
+            windows << window;
+    for (const QPointer<DocumentWindow>& window : windows)
+        delete window.data();
     return status;
 }
