@@ -7,7 +7,7 @@
 //   doodle-media sounds OUTDIR
 //   doodle-media preview CATALOGUE SOURCE OUTDIR
 //   doodle-media sheets CATALOGUE LESSON OUTDIR SOURCE...
-//   doodle-media pictures OUT.png SCALE PICTURE...
+//   doodle-media pictures OUT.png SCALE PICTURE...   (small ones enlarged, pixels kept)
 #include "BmpFile.h"
 #include "ContactSheet.h"
 #include "LessonSource.h"
@@ -212,10 +212,10 @@ int pictures(const QStringList& a)
         if (image.isNull())
             return fail(QStringLiteral("cannot read %1").arg(path));
         sheet.add(QStringLiteral("%1  %2 x %3").arg(QFileInfo(path).fileName()).arg(image.width()).arg(image.height()),
-                  image.scaled(image.size() * scale));
+                  image.width() * scale <= 800 ? image.scaled(image.size() * scale) : image);
     }
     QDir().mkpath(QFileInfo(a[0]).absolutePath());
-    if (!sheet.render(3, 4000).save(a[0]))
+    if (!sheet.render(3, 1005).save(a[0]))
         return fail(QStringLiteral("cannot write %1").arg(a[0]));
     return 0;
 }
