@@ -23,6 +23,7 @@ private slots:
     void unusableEntries_data();
     void unusableEntries();
     void entryBytesUnchanged();
+    void eightBitPages();
 
 private:
     QString path(const QString& name) const { return QDir(mDir.path()).filePath(name); }
@@ -158,6 +159,23 @@ void TestResourcePack::entryBytesUnchanged()
     QCOMPARE(open.state(), ResourcePack::State::Open);
     QCOMPARE(open.read(QStringLiteral("3.bmp")), std::optional<QByteArray>(bmp));
     QCOMPARE(open.read(QStringLiteral("4.bmp")), std::optional<QByteArray>());
+}
+
+void TestResourcePack::eightBitPages()
+{
+    // Pages may come as palette BMPs: a third of the size of 24-bit ones.
+    QImage page(982, 341, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    for (int x = 0; x < 400; ++x)
+        page.setPixelColor(x, 100, Qt::black);
+    const QImage indexed = page.convertToFormat(QImage::Format_Indexed8);
+    const QString pack = path(QStringLiteral("indexed.zip"));
+    QVERIFY(writePack(pack, {{QStringLiteral("9.bmp"), PackFixture::bmp(indexed)}}, PackStorage::Stored));
+
+    const PageLoader::Result result = PageLoader::fetch(pack, 9);
+    QCOMPARE(result.outcome, Outcome::Loaded);
+    QCOMPARE(result.picture.format(), QImage::Format_Indexed8);
+    QCOMPARE(result.picture.convertToFormat(QImage::Format_RGB32), page);
 }
 
 DOODLE_TEST_MAIN(TestResourcePack)
