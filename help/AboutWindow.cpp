@@ -1,8 +1,9 @@
 #include "AboutWindow.h"
 
+#include "BackdropCanvas.h"
 #include "Globals.h"
+#include "InterfaceFont.h"
 #include "Media.h"
-#include "PictureCanvas.h"
 #include "ProductTexts.h"
 
 #include <QCloseEvent>
@@ -43,9 +44,9 @@ AboutWindow::AboutWindow(QWidget* parent) : DocumentWindow(QSize(500, 271), pare
     stCopyright = makeLabel("stCopyright", QRect(28, 234, 444, 29), Qt::black, content());
     stCopyright->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     stCopyright->setWordWrap(true);
-    Canvas1 = new PictureCanvas(Brindlecove, QRect(20, 58, 127, 127), content());
-    Canvas2 = new PictureCanvas(BrindlecoveTitle, QRect(37, 6, 385, 58), content());
-    Canvas3 = new PictureCanvas(pLogoSmall, QRect(178, 76, 286, 98), content());
+    Canvas1 = new BackdropCanvas(Brindlecove, QRect(20, 58, 127, 127), content());
+    Canvas2 = new BackdropCanvas(BrindlecoveTitle, QRect(37, 6, 385, 58), content());
+    Canvas3 = new BackdropCanvas(pLogoSmall, QRect(178, 76, 286, 98), content());
     // At 394, 146 in the window: inside the logo's canvas.
     stVersion = makeLabel("stVersion", QRect(394 - 178, 146 - 76, 70, 20), Qt::white, Canvas3);
 
@@ -65,11 +66,7 @@ void AboutWindow::Event_Open()
 void AboutWindow::mAppearanceUpdate()
 {
     for (QLabel* label : {stDevelopedBy, stIllustratedBy, stCopyright, stVersion}) {
-        QFont f = label->font();
-        if (!mGlobals.sTheFont.isEmpty())
-            f.setFamily(mGlobals.sTheFont);
-        if (mGlobals.iTheFontSize > 2)
-            f.setPixelSize(mGlobals.iTheFontSize - 2);
+        QFont f = withInterfaceFont(label->font(), mGlobals.sTheFont, mGlobals.iTheFontSize - 2);
         f.setBold(false);
         label->setFont(f);
     }

@@ -2,7 +2,7 @@
 
 #include "DocumentWindow.h"
 
-class PictureCanvas;
+class BackdropCanvas;
 class QLabel;
 
 // The about window: the maker's two pictures, the small logo with the
@@ -19,9 +19,9 @@ public:
     QLabel* stDevelopedBy;
     QLabel* stIllustratedBy;
     QLabel* stCopyright;
-    PictureCanvas* Canvas1;
-    PictureCanvas* Canvas2;
-    PictureCanvas* Canvas3;
+    BackdropCanvas* Canvas1;
+    BackdropCanvas* Canvas2;
+    BackdropCanvas* Canvas3;
     QLabel* stVersion; // a child of Canvas3, over the logo
 
 protected:

@@ -3,6 +3,7 @@
 #include "Globals.h"
 #include "HelpTextStore.h"
 #include "HelpTopics.h"
+#include "InterfaceFont.h"
 #include "LinkLabel.h"
 #include "Platform.h"
 #include "ProductTexts.h"
@@ -73,12 +74,7 @@ void HelpWindow::Event_Open()
 
 void HelpWindow::mAppearanceUpdate()
 {
-    QFont f = EditField1->font();
-    if (!mGlobals.sTheFont.isEmpty())
-        f.setFamily(mGlobals.sTheFont);
-    if (mGlobals.iTheFontSize > 0)
-        f.setPixelSize(mGlobals.iTheFontSize);
-    EditField1->setFont(f);
+    EditField1->setFont(withInterfaceFont(EditField1->font(), mGlobals.sTheFont, mGlobals.iTheFontSize));
     StaticText1->applyFont(mGlobals.sTheFont, mGlobals.iTheFontSize);
     for (LinkLabel* link : mTopicLinks)
         link->applyFont(mGlobals.sTheFont, mGlobals.iTheFontSize);

@@ -1,5 +1,7 @@
 #include "LinkLabel.h"
 
+#include "InterfaceFont.h"
+
 #include <QMouseEvent>
 
 LinkLabel::LinkLabel(const QString& text, const QColor& colour, QWidget* parent) : QLabel(text, parent)
@@ -15,11 +17,7 @@ LinkLabel::LinkLabel(const QString& text, const QColor& colour, QWidget* parent)
 
 void LinkLabel::applyFont(const QString& family, int size)
 {
-    QFont f = font();
-    if (!family.isEmpty())
-        f.setFamily(family);
-    if (size > 0)
-        f.setPixelSize(size);
+    QFont f = withInterfaceFont(font(), family, size);
     f.setUnderline(true);
     setFont(f);
 }

@@ -3,7 +3,7 @@
 #include "FakeBundle.h"
 #include "Globals.h"
 #include "MenuBar.h"
-#include "PictureCanvas.h"
+#include "BackdropCanvas.h"
 #include "ProductTexts.h"
 #include "RecordingPlatform.h"
 

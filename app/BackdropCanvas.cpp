@@ -1,10 +1,21 @@
 #include "BackdropCanvas.h"
 
+#include "MediaItems.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
 BackdropCanvas::BackdropCanvas(QWidget* parent) : QWidget(parent)
 {
+}
+
+BackdropCanvas::BackdropCanvas(PictureItem& picture, const QRect& geometry, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QString::fromLatin1(picture.name()));
+    setGeometry(geometry);
+    if (const QPixmap* pixmap = picture.get())
+        mBackdrop = *pixmap;
 }
 
 void BackdropCanvas::setBackdrop(QPixmap picture)

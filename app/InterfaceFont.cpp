@@ -1,0 +1,17 @@
+#include "InterfaceFont.h"
+
+QFont interfaceFont(const QString& face, int size)
+{
+    QFont font(face);
+    font.setPixelSize(size);
+    return font;
+}
+
+QFont withInterfaceFont(QFont base, const QString& face, int size)
+{
+    if (!face.isEmpty())
+        base.setFamily(face);
+    if (size > 0)
+        base.setPixelSize(size);
+    return base;
+}
