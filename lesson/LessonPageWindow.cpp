@@ -1,6 +1,8 @@
 #include "LessonPageWindow.h"
 
 #include "BackdropCanvas.h"
+#include "ColourStrip.h"
+#include "DrawingToolBar.h"
 #include "Globals.h"
 #include "IndexWindow.h"
 #include "Installation.h"
@@ -127,10 +129,7 @@ void LessonPageWindow::createControls(const LessonLayout& layout)
     bbPlus = makeButton(QStringLiteral("- Lighter"), layout.bbPlus, system, false, area);
     bbMinus = makeButton(QStringLiteral("+ Darker"), layout.bbMinus, system, false, area);
 
-    cvPenColor = new BackdropCanvas(area);
-    cvPenColor->setGeometry(layout.cvPenColor);
-    if (const QPixmap* strip = pallette.get())
-        cvPenColor->setBackdrop(*strip);
+    cvPenColor = new ColourStrip(pallette, layout.cvPenColor, area);
 
     stPenColor = new QLabel(QStringLiteral("Pen Color:"), area);
     stPenColor->setGeometry(layout.stPenColor);
@@ -157,6 +156,7 @@ void LessonPageWindow::createControls(const LessonLayout& layout)
     connect(bbPrevious, &QPushButton::clicked, this, &LessonPageWindow::bbPrevious_Action);
     connect(bbNext, &QPushButton::clicked, this, &LessonPageWindow::bbNext_Action);
     connect(bbIndex, &QPushButton::clicked, this, &LessonPageWindow::bbIndex_Action);
+    toolBar = new DrawingToolBar(*this);
 }
 
 void LessonPageWindow::AddMenuHandlers()
@@ -164,6 +164,13 @@ void LessonPageWindow::AddMenuHandlers()
     bindMenuHandler(QStringLiteral("FileReturntoIndex"), [this] { mReturnToIndex(); });
     bindMenuHandler(QStringLiteral("NavigationPreviousPage"), [this] { mPrevious(); });
     bindMenuHandler(QStringLiteral("NavigationNextPage"), [this] { mNext(); });
+    bindMenuHandler(QStringLiteral("FilePrint"), [this] { toolBar->_FilePrint_Action(); });
+    bindMenuHandler(QStringLiteral("FileSave"), [this] { toolBar->_FileSave_Action(); });
+    bindMenuHandler(QStringLiteral("ToolsLine"), [this] { toolBar->_ToolsLine_Action(); });
+    bindMenuHandler(QStringLiteral("ToolsOval"), [this] { toolBar->_ToolsOval_Action(); });
+    bindMenuHandler(QStringLiteral("ToolsPen"), [this] { toolBar->_ToolsPen_Action(); });
+    bindMenuHandler(QStringLiteral("FileClearDrawingSpace"),
+                    [this] { toolBar->_FileClearDrawingSpace_Action(); });
 }
 
 void LessonPageWindow::Event_Open()
@@ -190,10 +197,7 @@ void LessonPageWindow::mAppearanceUpdate()
 
 void LessonPageWindow::mSetVariables()
 {
-    // The pen is the starting tool.
-    modeButn[0]->setChecked(true);
-    modeButn[1]->setChecked(false);
-    modeButn[2]->setChecked(false);
+    toolBar->mSetVariables();
 }
 
 void LessonPageWindow::mPageSetup()
@@ -275,9 +279,15 @@ void LessonPageWindow::Timer1_Action()
 
 void LessonPageWindow::Event_EnableMenuItems(MenuBar& bar)
 {
-    bar.enableItem(QStringLiteral("FileReturntoIndex"), true);
+    for (const char* item : {"FilePrint", "FileReturntoIndex", "FileSave", "FileClearDrawingSpace"})
+        bar.enableItem(QString::fromLatin1(item), true);
     bar.enableItem(QStringLiteral("NavigationNextPage"), pages.canGoForward());
     bar.enableItem(QStringLiteral("NavigationPreviousPage"), pages.canGoBack());
+    // Exactly one tool flag is set: its item is off, the other two on.
+    const DrawingToolState& tools = toolBar->state();
+    bar.enableItem(QStringLiteral("ToolsPen"), !tools.bPenTool);
+    bar.enableItem(QStringLiteral("ToolsLine"), !tools.bLineTool);
+    bar.enableItem(QStringLiteral("ToolsOval"), !tools.bOvalTool);
 }
 
 void LessonPageWindow::closeFromProgram()

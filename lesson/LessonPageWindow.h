@@ -7,6 +7,8 @@
 #include <array>
 
 class BackdropCanvas;
+class ColourStrip;
+class DrawingToolBar;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -64,13 +66,16 @@ public:
     QPushButton* bbEraser = nullptr;
     QPushButton* bbPlus = nullptr;
     QPushButton* bbMinus = nullptr;
-    BackdropCanvas* cvPenColor = nullptr;
+    ColourStrip* cvPenColor = nullptr;
     QLabel* stPenColor = nullptr;
     QTimer* Timer1 = nullptr;
     QPushButton* bbBigger = nullptr;
     QPushButton* bbSmaller = nullptr;
     std::array<QPushButton*, 3> modeButn{};
     QPushButton* modeButn2 = nullptr;  // wide layout only
+
+    // The tool row's handlers and the File and Tools commands.
+    DrawingToolBar* toolBar = nullptr;
 
     static QString tipText();
 

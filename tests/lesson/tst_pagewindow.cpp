@@ -1,4 +1,5 @@
 #include "BackdropCanvas.h"
+#include "ColourStrip.h"
 #include "FakeBundle.h"
 #include "Globals.h"
 #include "IndexWindow.h"

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <array>
+
+// The drawing tool bar's state and actions: which tool is chosen, the
+// eraser, the pen size and the pen colour. It drives the canvas only
+// through the canvas's own mode, pen size and colour, which it holds by
+// reference, and tells the window which buttons show pressed.
+class DrawingToolState {
+public:
+    DrawingToolState(int& iMode, int& iPenSize, QColor& c);
+
+    // Exactly one of the three is set; the menu disables the current tool.
+    bool bPenTool = false;
+    bool bLineTool = false;
+    bool bOvalTool = false;
+    QColor cPrevPenColor = Qt::black;  // the colour put aside while erasing
+    bool bEraserSelected = false;
+
+    // What the buttons show.
+    std::array<bool, 3> modePressed{};  // modeButn 0 pen, 1 line, 2 oval
+    bool eraserPressed = false;
+
+    void mSetVariables();
+    // A click on tool toggle `index`; `pressedAfterClick` is the state the
+    // click itself gave the toggle.
+    void modeButn_Action(int index, bool pressedAfterClick);
+    // Tools > Pen, Line or Oval: the tool changes, the eraser stays as it is.
+    void toolsMenu_Action(int index);
+    void bbEraser_Action();
+    void bbBigger_Action();
+    void bbSmaller_Action();
+    // A release on the colour strip at `at`, in the strip's pixels. Only the
+    // inner area counts; the outer pixels are the strip's frame.
+    void cvPenColor_MouseUp(QPoint at, const QImage& strip);
+
+    static constexpr int kSmallestPen = 2;
+    static constexpr int kBiggestPen = 30;
+
+private:
+    void setToolFlags(int index);
+
+    int& mMode;
+    int& mPenSize;
+    QColor& mColour;
+};

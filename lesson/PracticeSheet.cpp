@@ -1,0 +1,66 @@
+#include "PracticeSheet.h"
+
+#include "Platform.h"
+#include "ProductTexts.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+SheetLayout SheetLayout::wide()
+{
+    return {QRectF(10, 50, 540, 188), 290};
+}
+
+SheetLayout SheetLayout::tall()
+{
+    return {QRectF(10, 50, 195, 282), 350};
+}
+
+PracticeSheet::PracticeSheet(int lessonNumber, const QImage& drawing, const SheetLayout& layout,
+                             const QString& fontName)
+    : mLesson(lessonNumber), mDrawing(drawing), mLayout(layout), mFont(fontName)
+{
+}
+
+void PracticeSheet::paint(QPainter& painter) const
+{
+    // Sizes are in the sheet's units, so a 12-unit font is 12 points.
+    auto setFontSize = [&](int size) {
+        QFont font(mFont);
+        font.setPixelSize(size);
+        painter.setFont(font);
+    };
+    painter.save();
+    painter.setPen(Qt::black);
+
+    setFontSize(12);
+    painter.drawText(QPointF(10, 25), QStringLiteral("Lesson %1").arg(mLesson));
+
+    // The whole drawing, top rows included, reduced smoothly onto the sheet.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(mLayout.drawing, mDrawing, QRectF(mDrawing.rect()));
+
+    setFontSize(12);
+    painter.drawText(QPointF(10, mLayout.practiceBaseline),
+                     QStringLiteral("Continue your drawing practice below."));
+    setFontSize(10);
+    painter.drawText(QPointF(10, 718), printCreditLine());
+    painter.drawText(QPointF(10, 730), webAddress());
+    painter.restore();
+}
+
+void PracticeSheet::print() const
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!platform().runPageSetupDialog(printer))
+        return;
+    if (!platform().runPrintDialog(printer))
+        return;
+    QPainter painter;
+    // A printer that cannot start the job has already told the learner.
+    if (!painter.begin(&printer))
+        return;
+    const qreal scale = printer.resolution() / 72.0;
+    painter.scale(scale, scale);
+    paint(painter);
+}

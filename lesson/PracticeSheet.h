@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+// Where a layout's drawing and practice line go on the sheet, in 1/72 inch.
+struct SheetLayout {
+    QRectF drawing;
+    qreal practiceBaseline;
+
+    static SheetLayout wide();
+    static SheetLayout tall();
+};
+
+// The printed practice sheet: heading, the learner's drawing reduced onto
+// the top of the page, an invitation to go on with pencil below, a footer.
+class PracticeSheet {
+public:
+    PracticeSheet(int lessonNumber, const QImage& drawing, const SheetLayout& layout, const QString& fontName);
+
+    // Draws in 1/72-inch units from the painter's origin (the printable
+    // area's top-left); the caller scales the painter to its device.
+    void paint(QPainter& painter) const;
+
+    // Runs the page-setup and print dialogs through the platform seam and
+    // prints one sheet; a cancelled dialog prints nothing.
+    void print() const;
+
+private:
+    int mLesson;
+    const QImage& mDrawing;
+    SheetLayout mLayout;
+    QString mFont;
+};
