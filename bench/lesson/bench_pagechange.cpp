@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <map>
 
 namespace {
@@ -106,6 +107,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The program names its zone file at start-up; do as it does.
+    setenv("TZ", ":/etc/localtime", 0);
     QApplication app(argc, argv);
     files();
     benchmark::RegisterBenchmark("LooseFile/24bit", looseFile, 24)->Unit(benchmark::kMicrosecond);

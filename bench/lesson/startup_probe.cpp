@@ -4,21 +4,20 @@
 //                                     with generated pictures, and exits
 //   startup_probe --bare              shows a bare window instead, for comparison
 //   startup_probe                     (inside such a bundle) the real start-up
-#include "App.h"
-#include "DocumentWindow.h"
-#include "FileTypes.h"
+//   startup_probe --open-lesson N     the real start-up, then lesson N opened from
+//                                     the index; prints the peak memory
+//   startup_probe --bare --memory     a bare window; prints its peak memory
 #include "IndexWindow.h"
 #include "LessonCatalogue.h"
 #include "MediaItems.h"
-#include "MenuBar.h"
-#include "QtPlatform.h"
-
-#include <QPointer>
+#include "StartUp.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QTimer>
+#include <cstdio>
+#include <sys/resource.h>
 
 namespace {
 
@@ -77,6 +76,14 @@ int makeBundle(const QString& dir)
 
 } // namespace
 
+// Peak resident memory of this process so far, in MiB.
+double peakMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
 int main(int argc, char** argv)
 {
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
@@ -91,32 +98,27 @@ int main(int argc, char** argv)
         FirstPaint watcher(&window);
         app.installEventFilter(&watcher);
         window.show();
-        return app.exec();
+        const int status = app.exec();
+        if (argc > 2 && QByteArray(argv[2]) == "--memory")
+            std::printf("peak memory: %.1f MiB\n", peakMiB());
+        return status;
     }
 
-    // As the program's main().
-    registerFileTypes();
-    App app(argc, argv);
-    QtPlatform seam;
-    setPlatform(&seam);
-    MenuBar menuBar;
-    installMenuBar(&menuBar);
-    app.bindMenuHandlers(menuBar);
-    app.Event_Open();
-    if (seam.quitRequested())
-        return seam.exitStatus();
-    app.setQuitOnLastWindowClosed(false);
-    IndexWindow* index = wMain();
+    StartUp program(argc, argv);
+    if (program.quitRequested())
+        return program.exitStatus();
+    IndexWindow* index = program.openFirstWindow();
+    if (mode == "--open-lesson" && argc == 3) {
+        // Choose the lesson as the learner does; its page window has long
+        // been painted when the probe stops.
+        const int lesson = QByteArray(argv[2]).toInt();
+        QTimer::singleShot(0, index, [index, lesson] { index->bbLessonChoice_Action(lesson - 1); });
+        QTimer::singleShot(300, qApp, [] { QCoreApplication::exit(0); });
+        const int status = program.exec();
+        std::printf("peak memory with lesson %d open: %.1f MiB\n", lesson, peakMiB());
+        return status;
+    }
     FirstPaint watcher(index);
-    app.installEventFilter(&watcher);
-    const int status = app.exec();
-    // The windows go before the application object. Deleting one takes its
-    // own pop-ups with it, so each is checked for still being there.
-    QList<QPointer<DocumentWindow>> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<DocumentWindow*>(widget))
-            windows << window;
-    for (const QPointer<DocumentWindow>& window : windows)
-        delete window.data();
-    return status;
+    qApp->installEventFilter(&watcher);
+    return program.exec();
 }

@@ -1,0 +1,53 @@
+#include "StartUp.h"
+
+#include "DocumentWindow.h"
+#include "FileTypes.h"
+#include "IndexWindow.h"
+
+#include <QPointer>
+#include <cstdlib>
+
+StartUp::Preliminaries::Preliminaries()
+{
+#ifdef Q_OS_LINUX
+    // While TZ is unset, glibc checks the zone file again at every date
+    // conversion, and opening the pack converts one date per page: naming
+    // the file once makes a page change a fifth of a millisecond quicker.
+    // A TZ the user set stays.
+    setenv("TZ", ":/etc/localtime", 0);
+#endif
+    registerFileTypes();
+}
+
+StartUp::StartUp(int& argc, char** argv) : mApp(argc, argv)
+{
+    setPlatform(&mSeam);
+    installMenuBar(&mMenuBar);
+    mApp.bindMenuHandlers(mMenuBar);
+    mApp.Event_Open();
+}
+
+StartUp::~StartUp()
+{
+    // Deleting a window takes its own pop-ups with it, so each is checked
+    // for still being there.
+    QList<QPointer<DocumentWindow>> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<DocumentWindow*>(widget))
+            windows << window;
+    for (const QPointer<DocumentWindow>& window : windows)
+        delete window.data();
+    installMenuBar(nullptr);
+}
+
+IndexWindow* StartUp::openFirstWindow()
+{
+    // The index window's own close decides when the program ends.
+    mApp.setQuitOnLastWindowClosed(false);
+    return wMain();
+}
+
+int StartUp::exec()
+{
+    return mApp.exec();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "App.h"
+#include "MenuBar.h"
+#include "QtPlatform.h"
+
+class IndexWindow;
+
+// The program from launch to exit: file types, the application object, the
+// seam, the menu bar and its handlers, the application's open steps, then
+// the first window and the event loop. Windows still open at the end go
+// before the application object does.
+class StartUp {
+public:
+    StartUp(int& argc, char** argv);
+    ~StartUp();
+    StartUp(const StartUp&) = delete;
+    StartUp& operator=(const StartUp&) = delete;
+
+    // The open steps may already have ended the program (too old a system).
+    bool quitRequested() const { return mSeam.quitRequested(); }
+    int exitStatus() const { return mSeam.exitStatus(); }
+
+    IndexWindow* openFirstWindow();
+    int exec();
+
+private:
+    // What must happen before the application object exists.
+    struct Preliminaries {
+        Preliminaries();
+    };
+
+    Preliminaries mPreliminaries;
+    App mApp;
+    QtPlatform mSeam;
+    MenuBar mMenuBar;
+};
