@@ -2,7 +2,8 @@
 
 #include "MenuBar.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QPointer>
 #include <QLayout>
 #include <QScreen>
 
@@ -30,6 +31,18 @@ std::function<void()> DocumentWindow::menuHandler(const QString& item) const
 
 void DocumentWindow::Event_EnableMenuItems(MenuBar&)
 {
+}
+
+void DocumentWindow::deleteAll()
+{
+    // Deleting a window takes its own pop-ups with it, so each is checked
+    // for still being there.
+    QList<QPointer<DocumentWindow>> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<DocumentWindow*>(widget))
+            windows << window;
+    for (const QPointer<DocumentWindow>& window : windows)
+        delete window.data();
 }
 
 void DocumentWindow::centreOnScreen()

@@ -26,6 +26,9 @@ public:
 
     void centreOnScreen();
 
+    // Deletes every window still open, at the end of the run or of a test.
+    static void deleteAll();
+
 private:
     QWidget* mContent;
     std::map<QString, std::function<void()>> mHandlers;

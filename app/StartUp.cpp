@@ -4,7 +4,6 @@
 #include "FileTypes.h"
 #include "IndexWindow.h"
 
-#include <QPointer>
 #include <cstdlib>
 
 StartUp::Preliminaries::Preliminaries()
@@ -29,14 +28,7 @@ StartUp::StartUp(int& argc, char** argv) : mApp(argc, argv)
 
 StartUp::~StartUp()
 {
-    // Deleting a window takes its own pop-ups with it, so each is checked
-    // for still being there.
-    QList<QPointer<DocumentWindow>> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<DocumentWindow*>(widget))
-            windows << window;
-    for (const QPointer<DocumentWindow>& window : windows)
-        delete window.data();
+    DocumentWindow::deleteAll();
     installMenuBar(nullptr);
 }
 

@@ -98,12 +98,7 @@ void TestIndexWindow::init()
 
 void TestIndexWindow::cleanup()
 {
-    QList<QPointer<DocumentWindow>> windows;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<DocumentWindow*>(w))
-            windows << window;
-    for (const QPointer<DocumentWindow>& window : windows)
-        delete window.data();
+    DocumentWindow::deleteAll();
 }
 
 void TestIndexWindow::windowAsDesigned()

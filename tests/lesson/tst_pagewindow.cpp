@@ -115,12 +115,7 @@ void TestPageWindow::init()
 
 void TestPageWindow::cleanup()
 {
-    QList<QPointer<DocumentWindow>> windows;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<DocumentWindow*>(w))
-            windows << window;
-    for (const QPointer<DocumentWindow>& window : windows)
-        delete window.data();
+    DocumentWindow::deleteAll();
     mBundle.reset();
 }
 
