@@ -57,6 +57,9 @@ void IndexWindow::createControls()
 {
     TabPanel1 = new QTabWidget(content());
     TabPanel1->setGeometry(IndexLayout::kTabPanel);
+    // Tabs centred along the top edge, clear of the portrait that overlaps
+    // the panel's left end.
+    TabPanel1->setStyleSheet(QStringLiteral("QTabWidget::tab-bar { alignment: center; }"));
     TabPanel1->setFont(QFont(QStringLiteral("Geneva")));
     for (const char* caption : kTabCaptions)
         TabPanel1->addTab(new QWidget, QString::fromLatin1(caption));
