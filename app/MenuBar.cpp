@@ -14,22 +14,22 @@ namespace {
 
 MenuBar* installed = nullptr;
 
-struct ItemSpec {
+struct ItemDef {
     const char* name;
     const char* caption;
     const char* shortcut;  // "Ctrl" is Command on macOS
     QAction::MenuRole role = QAction::NoRole;
 };
 
-struct MenuSpec {
+struct MenuDef {
     const char* name;
     const char* caption;
-    std::vector<ItemSpec> items;
+    std::vector<ItemDef> items;
 };
 
-const std::vector<MenuSpec>& layout()
+const std::vector<MenuDef>& layout()
 {
-    static const std::vector<MenuSpec> menus = {
+    static const std::vector<MenuDef> menus = {
         {"FileMenu", "&File",
          {{"FileClearDrawingSpace", "Clear Drawing Space", "Ctrl+N"},
           {"FileSave", "Save", "Ctrl+S"},
@@ -62,16 +62,16 @@ void installMenuBar(MenuBar* bar)
 
 MenuBar::MenuBar()
 {
-    for (const MenuSpec& spec : layout()) {
-        auto menu = std::make_unique<QMenu>(QString::fromLatin1(spec.caption));
-        menu->setObjectName(QString::fromLatin1(spec.name));
+    for (const MenuDef& menuDef : layout()) {
+        auto menu = std::make_unique<QMenu>(QString::fromLatin1(menuDef.caption));
+        menu->setObjectName(QString::fromLatin1(menuDef.name));
         connect(menu.get(), &QMenu::aboutToShow, this, &MenuBar::runEnablingPass);
-        for (const ItemSpec& itemSpec : spec.items) {
-            const QString name = QString::fromLatin1(itemSpec.name);
-            auto* action = menu->addAction(QString::fromLatin1(itemSpec.caption));
+        for (const ItemDef& itemDef : menuDef.items) {
+            const QString name = QString::fromLatin1(itemDef.name);
+            auto* action = menu->addAction(QString::fromLatin1(itemDef.caption));
             action->setObjectName(name);
-            action->setMenuRole(itemSpec.role);
-            action->setShortcut(QKeySequence(QString::fromLatin1(itemSpec.shortcut)));
+            action->setMenuRole(itemDef.role);
+            action->setShortcut(QKeySequence(QString::fromLatin1(itemDef.shortcut)));
             // Commands reach whichever window is in front, so the shortcut
             // belongs to the application rather than to one window's bar.
             action->setShortcutContext(Qt::ApplicationShortcut);
