@@ -1,6 +1,7 @@
 #include "OvalFill.h"
 
 #include "IntMath.h"
+#include "RowSpan.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,11 +46,6 @@ void OvalFill::fill(QImage& image, QRect box, QRgb colour, QRect clip)
         const std::int64_t k = isqrt(room / (H * H));
         const std::int64_t first = ceilDiv(2 * x + W - 1 - k, 2);
         const std::int64_t last = floorDiv(2 * x + W - 1 + k, 2);
-        const int x0 = int(std::max<std::int64_t>(first, area.left()));
-        const int x1 = int(std::min<std::int64_t>(last, area.right()));
-        if (x0 > x1)
-            continue;
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(j));
-        std::fill(row + x0, row + x1 + 1, colour);
+        fillRowSpan(image, j, first, last, area, colour);
     }
 }

@@ -1,6 +1,7 @@
 #include "ThickLine.h"
 
 #include "IntMath.h"
+#include "RowSpan.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -52,11 +53,6 @@ void ThickLine::fill(QImage& image, QPoint from, QPoint to, QSize pen, QRgb colo
             first = ceilDiv((2 * a - 1) * dy + sLeft * dx, 2 * dy);
             last = ceilDiv((2 * (a + w) - 1) * dy + sRight * dx, 2 * dy) - 1;
         }
-        const int x0 = int(std::max<std::int64_t>(first, area.left()));
-        const int x1 = int(std::min<std::int64_t>(last, area.right()));
-        if (x0 > x1)
-            continue;
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(j));
-        std::fill(row + x0, row + x1 + 1, colour);
+        fillRowSpan(image, j, first, last, area, colour);
     }
 }
