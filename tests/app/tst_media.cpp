@@ -3,23 +3,13 @@
 #include "Installation.h"
 #include "Media.h"
 #include "TestMain.h"
+#include "TestPictures.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QSoundEffect>
 
 namespace {
-
-QByteArray bmpBytes(QSize size, QColor colour)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
 
 // A valid, very short 16-bit mono PCM file.
 QByteArray wavBytes()

@@ -1,11 +1,12 @@
 #include "AboutWindow.h"
 #include "App.h"
+#include "BackdropCanvas.h"
 #include "FakeBundle.h"
 #include "Globals.h"
 #include "MenuBar.h"
-#include "BackdropCanvas.h"
 #include "ProductTexts.h"
 #include "RecordingPlatform.h"
+#include "TestPictures.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -14,17 +15,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray bmp(QSize size, QColor colour)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
 
 int aboutWindows()
 {
@@ -69,8 +59,8 @@ private:
 void TestAboutWindow::initTestCase()
 {
     mBundle = std::make_unique<FakeBundle>();
-    QVERIFY(mBundle->write(QStringLiteral("BrindlecoveTitle.bmp"), bmp(QSize(385, 58), kTitleGreen)));
-    QVERIFY(mBundle->write(QStringLiteral("pLogoSmall.bmp"), bmp(QSize(286, 100), kLogoNavy)));
+    QVERIFY(mBundle->write(QStringLiteral("BrindlecoveTitle.bmp"), bmpBytes(QSize(385, 58), kTitleGreen)));
+    QVERIFY(mBundle->write(QStringLiteral("pLogoSmall.bmp"), bmpBytes(QSize(286, 100), kLogoNavy)));
 }
 
 void TestAboutWindow::init()

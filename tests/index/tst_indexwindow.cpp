@@ -8,6 +8,7 @@
 #include "PackFixture.h"
 #include "RowBand.h"
 #include "TestMain.h"
+#include "TestPictures.h"
 
 #include <QEnterEvent>
 #include <QLabel>
@@ -81,9 +82,9 @@ void TestIndexWindow::initTestCase()
     mBundle = std::make_unique<FakeBundle>();
     for (const LessonEntry& entry : LessonCatalogue::entries())
         QVERIFY(mBundle->write(QString::fromLatin1(entry.picture->fileName()),
-                               PackFixture::bmp(solid(QSize(120, 120), pictureColour(entry.picture->fileName())))));
-    QVERIFY(mBundle->write(QStringLiteral("pQuellbrook.bmp"), PackFixture::bmp(rowGradient(QSize(73, 120)))));
-    QVERIFY(mBundle->write(QStringLiteral("pLogoSmall.bmp"), PackFixture::bmp(solid(QSize(286, 100), Qt::yellow))));
+                               bmpBytes(solid(QSize(120, 120), pictureColour(entry.picture->fileName())))));
+    QVERIFY(mBundle->write(QStringLiteral("pQuellbrook.bmp"), bmpBytes(rowGradient(QSize(73, 120)))));
+    QVERIFY(mBundle->write(QStringLiteral("pLogoSmall.bmp"), bmpBytes(solid(QSize(286, 100), Qt::yellow))));
     QVERIFY(PackFixture::writePages(mBundle->packPath(), 1, 283));
 }
 

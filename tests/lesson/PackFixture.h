@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PackWriter.h"
+#include "TestPictures.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -15,20 +16,11 @@ inline QColor pageColour(int page)
     return QColor(0x40, 100 + page / 256 * 100, page % 256);
 }
 
-inline QByteArray bmp(const QImage& picture)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "BMP");
-    return bytes;
-}
-
 inline QByteArray pagePicture(int page, QSize size = QSize(24, 12))
 {
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(pageColour(page));
-    return bmp(picture);
+    return bmpBytes(picture);
 }
 
 // A pack holding pages `first` to `last`, each in its own colour.

@@ -58,7 +58,7 @@ void TestPageCommands::init()
     for (int y = 2; y < 25; ++y)
         for (int x = 2; x < 121; ++x)
             strip.setPixel(x, y, qRgb(200, 40, 40));
-    QVERIFY(mBundle->write(QStringLiteral("pallette.bmp"), PackFixture::bmp(strip)));
+    QVERIFY(mBundle->write(QStringLiteral("pallette.bmp"), bmpBytes(strip)));
 }
 
 void TestPageCommands::cleanup()

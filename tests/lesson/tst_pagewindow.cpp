@@ -318,7 +318,7 @@ void TestPageWindow::pageDrawnUnscaledAndClipped()
         big.setPixelColor(981, y, Qt::blue);
     for (int x = 0; x < big.width(); ++x)
         big.setPixelColor(x, 340, Qt::blue);
-    QVERIFY(writePack(mBundle->packPath(), {{QStringLiteral("1.bmp"), PackFixture::bmp(big)}},
+    QVERIFY(writePack(mBundle->packPath(), {{QStringLiteral("1.bmp"), bmpBytes(big)}},
                       PackStorage::Stored));
 
     LessonPageWindow* w = open(1);

@@ -170,7 +170,7 @@ void TestResourcePack::eightBitPages()
         page.setPixelColor(x, 100, Qt::black);
     const QImage indexed = page.convertToFormat(QImage::Format_Indexed8);
     const QString pack = path(QStringLiteral("indexed.zip"));
-    QVERIFY(writePack(pack, {{QStringLiteral("9.bmp"), PackFixture::bmp(indexed)}}, PackStorage::Stored));
+    QVERIFY(writePack(pack, {{QStringLiteral("9.bmp"), bmpBytes(indexed)}}, PackStorage::Stored));
 
     const PageLoader::Result result = PageLoader::fetch(pack, 9);
     QCOMPARE(result.outcome, Outcome::Loaded);
