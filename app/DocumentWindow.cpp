@@ -33,6 +33,15 @@ void DocumentWindow::Event_EnableMenuItems(MenuBar&)
 {
 }
 
+bool DocumentWindow::event(QEvent* event)
+{
+    // Runs around the subclasses' own closeEvent, so it sees their verdict.
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::Close && event->isAccepted())
+        emit closed();
+    return handled;
+}
+
 void DocumentWindow::deleteAll()
 {
     // Deleting a window takes its own pop-ups with it, so each is checked

@@ -29,6 +29,13 @@ public:
     // Deletes every window still open, at the end of the run or of a test.
     static void deleteAll();
 
+signals:
+    // The window accepted a close; it is deleted later.
+    void closed();
+
+protected:
+    bool event(QEvent* event) override;
+
 private:
     QWidget* mContent;
     std::map<QString, std::function<void()>> mHandlers;

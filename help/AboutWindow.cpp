@@ -5,14 +5,11 @@
 #include "InterfaceFont.h"
 #include "Media.h"
 #include "ProductTexts.h"
+#include "SingleWindow.h"
 
-#include <QCloseEvent>
 #include <QLabel>
-#include <QPointer>
 
 namespace {
-
-QPointer<AboutWindow> openAbout;
 
 QLabel* makeLabel(const char* name, const QRect& geometry, const QColor& colour, QWidget* parent)
 {
@@ -72,16 +69,8 @@ void AboutWindow::mAppearanceUpdate()
     }
 }
 
-void AboutWindow::closeEvent(QCloseEvent* event)
-{
-    DocumentWindow::closeEvent(event);
-    if (event->isAccepted() && openAbout == this)
-        openAbout.clear();
-}
-
 AboutWindow* wAbout()
 {
-    if (!openAbout)
-        openAbout = new AboutWindow;
-    return openAbout;
+    static SingleWindow<AboutWindow> open;
+    return open.obtain([] { return new AboutWindow; });
 }

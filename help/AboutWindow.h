@@ -24,9 +24,6 @@ public:
     BackdropCanvas* Canvas3;
     QLabel* stVersion; // a child of Canvas3, over the logo
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void Event_Open();
 };

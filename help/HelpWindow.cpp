@@ -7,14 +7,11 @@
 #include "LinkLabel.h"
 #include "Platform.h"
 #include "ProductTexts.h"
+#include "SingleWindow.h"
 
-#include <QCloseEvent>
-#include <QPointer>
 #include <QTextEdit>
 
 namespace {
-
-QPointer<HelpWindow> openHelp;
 
 const QColor kWebLinkColour(255, 0, 0);
 const QColor kTopicLinkColour(0, 0, 255);
@@ -92,17 +89,8 @@ void HelpWindow::StaticText1_MouseUp()
     platform().openUrl(webAddress());
 }
 
-void HelpWindow::closeEvent(QCloseEvent* event)
-{
-    DocumentWindow::closeEvent(event);
-    // The window is deleted later; from now on asking for help builds a new one.
-    if (event->isAccepted() && openHelp == this)
-        openHelp.clear();
-}
-
 HelpWindow* wHelp()
 {
-    if (!openHelp)
-        openHelp = new HelpWindow;
-    return openHelp;
+    static SingleWindow<HelpWindow> open;
+    return open.obtain([] { return new HelpWindow; });
 }

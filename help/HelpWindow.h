@@ -23,9 +23,6 @@ public:
     LinkLabel* StaticText1;              // the web link
     std::vector<LinkLabel*> mTopicLinks; // in the order of kHelpTopics
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void Event_Open();
     void mShowTopic(const HelpTopic& topic);

@@ -9,6 +9,7 @@
 #include "Media.h"
 #include "Platform.h"
 #include "RowBand.h"
+#include "SingleWindow.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -17,8 +18,6 @@
 
 namespace {
 
-IndexWindow* theIndex = nullptr;
-
 const char* const kTabCaptions[IndexLayout::kTabs] = {
     "Lessons 1 to 10", "Lessons 11 to 20", "Lessons 21 to 30", "Lessons 31 to 40", "Lessons 41 to 50"};
 
@@ -26,13 +25,14 @@ const char* const kTabCaptions[IndexLayout::kTabs] = {
 
 IndexWindow* wMain()
 {
-    if (!theIndex) {
-        theIndex = new IndexWindow;
-        theIndex->centreOnScreen();
-        theIndex->Event_Open();
-        theIndex->show();
-    }
-    return theIndex;
+    static SingleWindow<IndexWindow> open;
+    return open.obtain([] {
+        auto* index = new IndexWindow;
+        index->centreOnScreen();
+        index->Event_Open();
+        index->show();
+        return index;
+    });
 }
 
 IndexWindow::IndexWindow() : DocumentWindow(IndexLayout::kContent)
@@ -45,12 +45,6 @@ IndexWindow::IndexWindow() : DocumentWindow(IndexLayout::kContent)
     content()->setPalette(palette);
     content()->setAutoFillBackground(true);
     createControls();
-}
-
-IndexWindow::~IndexWindow()
-{
-    if (theIndex == this)
-        theIndex = nullptr;
 }
 
 void IndexWindow::createControls()
@@ -170,9 +164,6 @@ void IndexWindow::closeEvent(QCloseEvent* event)
 {
     Event_Close();
     event->accept();
-    // Gone for the accessor at once, though the object goes later.
-    if (theIndex == this)
-        theIndex = nullptr;
 }
 
 void IndexWindow::stWeb_MouseEnter()

@@ -17,7 +17,6 @@ class IndexWindow : public DocumentWindow {
     Q_OBJECT
 public:
     IndexWindow();
-    ~IndexWindow() override;
 
     // Set once a lesson is chosen, so the close that follows does not quit.
     bool bOptionPicked = false;

@@ -12,6 +12,7 @@
 #include "MenuBar.h"
 #include "PageLoader.h"
 #include "Platform.h"
+#include "SingleWindow.h"
 #include "SketchCanv.h"
 
 #include <QCloseEvent>
@@ -21,23 +22,16 @@
 
 namespace {
 
-std::array<LessonPageWindow*, 2> openWindows{};
-
-LessonPageWindow*& slot(LessonEntry::Layout kind)
+LessonPageWindow* pageWindow(SingleWindow<LessonPageWindow>& open, LessonEntry::Layout kind,
+                             const LessonLayout& layout)
 {
-    return openWindows.at(kind == LessonEntry::Layout::wWide ? 0 : 1);
-}
-
-LessonPageWindow* pageWindow(LessonEntry::Layout kind, const LessonLayout& layout)
-{
-    LessonPageWindow*& window = slot(kind);
-    if (!window) {
-        window = new LessonPageWindow(kind, layout);
+    return open.obtain([&] {
+        auto* window = new LessonPageWindow(kind, layout);
         window->centreOnScreen();
         window->Event_Open();
         window->show();
-    }
-    return window;
+        return window;
+    });
 }
 
 constexpr int kTipMilliseconds = 30000;
@@ -46,12 +40,14 @@ constexpr int kTipMilliseconds = 30000;
 
 LessonPageWindow* wWide()
 {
-    return pageWindow(LessonEntry::Layout::wWide, LessonLayout::wide());
+    static SingleWindow<LessonPageWindow> open;
+    return pageWindow(open, LessonEntry::Layout::wWide, LessonLayout::wide());
 }
 
 LessonPageWindow* wTall()
 {
-    return pageWindow(LessonEntry::Layout::wTall, LessonLayout::tall());
+    static SingleWindow<LessonPageWindow> open;
+    return pageWindow(open, LessonEntry::Layout::wTall, LessonLayout::tall());
 }
 
 QString LessonPageWindow::tipText()
@@ -76,12 +72,6 @@ LessonPageWindow::LessonPageWindow(LessonEntry::Layout kind, const LessonLayout&
     }
     createControls(layout);
     AddMenuHandlers();
-}
-
-LessonPageWindow::~LessonPageWindow()
-{
-    if (slot(mKind) == this)
-        slot(mKind) = nullptr;
 }
 
 namespace {
@@ -303,6 +293,4 @@ void LessonPageWindow::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
-    if (slot(mKind) == this)
-        slot(mKind) = nullptr;
 }

@@ -24,7 +24,6 @@ class LessonPageWindow : public DocumentWindow {
     Q_OBJECT
 public:
     LessonPageWindow(LessonEntry::Layout kind, const LessonLayout& layout);
-    ~LessonPageWindow() override;
 
     LessonEntry::Layout kind() const { return mKind; }
 
