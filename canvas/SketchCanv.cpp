@@ -154,11 +154,6 @@ void SketchCanv::DrawBigLine(QImage& g, int x1, int y1, int x2, int y2)
     LineShape().draw(g, {x1, y1}, {x2, y2}, iPenSize, c.rgb(), g.rect());
 }
 
-void SketchCanv::DrawBigOval(QImage& g, int x1, int y1, int x2, int y2)
-{
-    OvalShape().draw(g, {x1, y1}, {x2, y2}, iPenSize, c.rgb(), g.rect());
-}
-
 void SketchCanv::DrawPreview(int x, int y, QPainter* g)
 {
     const Shape& shape = Shape::forMode(iMode);

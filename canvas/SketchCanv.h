@@ -52,7 +52,8 @@ protected:
     void DrawTo(int x, int y, QPainter* g = nullptr);
     void DrawPreview(int x, int y, QPainter* g = nullptr);
     void DrawLine(QPainter* g, int x1, int y1, int x2, int y2);
-    void DrawBigOval(QImage& g, int x1, int y1, int x2, int y2);
+    // The thick freehand segment at buffer scale; the line and oval tools
+    // draw through their Shape (LineShape, OvalShape).
     void DrawBigLine(QImage& g, int x1, int y1, int x2, int y2);
 
     void paintEvent(QPaintEvent* event) override;
