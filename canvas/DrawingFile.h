@@ -12,7 +12,10 @@ public:
     // True when the whole file was written; otherwise `error`, if given,
     // says what went wrong.
     static bool write(const QImage& buffer, const QString& path, QString* error = nullptr);
+    // The JPEG bytes of the drawing at control size; empty if encoding failed.
+    static QByteArray encode(const QImage& buffer);
 
-    // What the learner is told when `path` could not be written.
-    static QString failureText(const QString& path);
+    // What the learner is told when `path` could not be written, with the
+    // system's own `reason` for it.
+    static QString failureText(const QString& path, const QString& reason);
 };

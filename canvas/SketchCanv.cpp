@@ -197,8 +197,9 @@ void SketchCanv::mSave()
         platform().beep();
         return;
     }
-    if (!DrawingFile::write(mBigBuf, path))
-        platform().showMessage(DrawingFile::failureText(path));
+    QString reason;
+    if (!DrawingFile::write(mBigBuf, path, &reason))
+        platform().showMessage(DrawingFile::failureText(path, reason));
 }
 
 void SketchCanv::paintEvent(QPaintEvent* event)

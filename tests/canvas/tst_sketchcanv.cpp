@@ -104,6 +104,7 @@ private slots:
     void saveKeepsStartStrokeTwoPixelsWide();
     void cancelledSaveBeepsAndWritesNothing();
     void failedSaveIsReportedAndOldFileSurvives();
+    void fullDiskIsReportedAndOldFileSurvives_data();
     void fullDiskIsReportedAndOldFileSurvives();
 };
 
@@ -429,12 +430,24 @@ void TestSketchCanv::failedSaveIsReportedAndOldFileSurvives()
     cv->mSave();
     QCOMPARE(testPlatform().messages().size(), 1);
     QVERIFY(testPlatform().messages().first().contains(QStringLiteral("\"Lesson 3.jpg\"")));
+    // The missing folder is named as the cause, not a full disk.
+    QVERIFY(testPlatform().messages().first().contains(QStringLiteral("No such file or directory")));
     QCOMPARE(testPlatform().beeps(), 0);
     QVERIFY(QDir(dir.path()).isEmpty());
 }
 
+void TestSketchCanv::fullDiskIsReportedAndOldFileSurvives_data()
+{
+    QTest::addColumn<int>("strokes");
+    // One stroke makes a file small enough to sit in the write buffer until
+    // the very end; forty make one that fails on the way.
+    QTest::newRow("one stroke") << 1;
+    QTest::newRow("busy drawing") << 40;
+}
+
 void TestSketchCanv::fullDiskIsReportedAndOldFileSurvives()
 {
+    QFETCH(int, strokes);
     // A file size limit fails the write as a full disk would, even for root.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Lesson 9.jpg"));
@@ -444,7 +457,7 @@ void TestSketchCanv::fullDiskIsReportedAndOldFileSurvives()
     old.close();
     testPlatform().saveAnswer = path;
     auto cv = openCanvas(400, 300);
-    for (int i = 0; i < 40; ++i) { // busy enough to make a large file
+    for (int i = 0; i < strokes; ++i) {
         cv->Event_MouseDown(i * 10, 0);
         cv->Event_MouseDrag(399 - i * 7, 299);
         cv->Event_MouseUp(0, 0);
@@ -461,7 +474,9 @@ void TestSketchCanv::fullDiskIsReportedAndOldFileSurvives()
     std::signal(SIGXFSZ, previousHandler);
 
     QCOMPARE(testPlatform().messages().size(), 1);
-    QVERIFY(QFile::exists(path));
+    // The learner hears why, not a guess.
+    QVERIFY2(testPlatform().messages().first().contains(QStringLiteral("too large"), Qt::CaseInsensitive),
+             qPrintable(testPlatform().messages().first()));
     QFile check(path);
     QVERIFY(check.open(QIODevice::ReadOnly));
     QCOMPARE(check.readAll(), QByteArray("the drawing saved last time"));
