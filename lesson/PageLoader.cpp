@@ -15,6 +15,8 @@ PageLoader::Result PageLoader::fetch(const QString& packPath, int page)
     case ResourcePack::State::Missing:
         return {Outcome::PackMissing, {}};
     case ResourcePack::State::NotAPack:
+        qWarning("Doodlewise: cannot open the resource pack %s: %s", qUtf8Printable(packPath),
+                 qUtf8Printable(pack.failure()));
         return {Outcome::PackNotAPack, {}};
     case ResourcePack::State::Open:
         break;

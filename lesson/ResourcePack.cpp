@@ -11,12 +11,23 @@ ResourcePack::ResourcePack(const QString& path)
         return;
     mState = State::NotAPack;
     // libzip takes an empty file for an empty archive; a real pack never is.
-    if (info.isFile() && info.size() == 0)
+    if (info.isFile() && info.size() == 0) {
+        mFailure = QStringLiteral("Not a zip archive (an empty file)");
         return;
-    int error = 0;
-    mZip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
-    if (mZip)
+    }
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_file_create(QFile::encodeName(path).constData(), 0, -1, &error);
+    if (source)
+        mZip = zip_open_from_source(source, ZIP_RDONLY, &error);
+    if (mZip) {
         mState = State::Open;
+    } else {
+        if (source)
+            zip_source_free(source);
+        mFailure = QString::fromUtf8(zip_error_strerror(&error));
+    }
+    zip_error_fini(&error);
 }
 
 ResourcePack::~ResourcePack()

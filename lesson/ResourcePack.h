@@ -23,6 +23,10 @@ public:
     ResourcePack& operator=(const ResourcePack&) = delete;
 
     State state() const { return mState; }
+    // Why the pack would not open, in libzip's words ("Not a zip archive",
+    // "Read error: Permission denied"), so a damaged pack and an unreadable
+    // one are told apart in the log; empty when it opened or is missing.
+    QString failure() const { return mFailure; }
     // The whole entry in one read, or nothing when it is missing, too big
     // or unreadable.
     std::optional<QByteArray> read(const QString& entryName) const;
@@ -30,4 +34,5 @@ public:
 private:
     zip* mZip = nullptr;
     State mState = State::Missing;
+    QString mFailure;
 };

@@ -6,7 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 using PackFixture::pageColour;
 using Outcome = PageLoader::Outcome;
@@ -20,6 +23,7 @@ private slots:
     void readsThePageAsked();
     void unusablePacks_data();
     void unusablePacks();
+    void writtenPackIsReadableByAllAndReplacedInPlace();
     void unusableEntries_data();
     void unusableEntries();
     void entryBytesUnchanged();
@@ -77,6 +81,7 @@ void TestResourcePack::unusablePacks_data()
     QTest::addColumn<QByteArray>("content");  // empty name: nothing there
     QTest::addColumn<bool>("directory");
     QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<bool>("damaged");  // what the log says of it: damaged rather than unreadable
 
     QByteArray zip;
     {
@@ -92,13 +97,14 @@ void TestResourcePack::unusablePacks_data()
     for (char& c : noise)
         c = char(generator.bounded(256));
 
-    QTest::newRow("no file") << QByteArray() << false << Outcome::PackMissing;
-    QTest::newRow("text file") << QByteArray("these are not the pages\n") << false << Outcome::PackNotAPack;
-    QTest::newRow("random bytes") << noise << false << Outcome::PackNotAPack;
-    QTest::newRow("truncated zip") << zip.left(zip.size() / 2) << false << Outcome::PackNotAPack;
-    QTest::newRow("zip missing its last byte") << zip.chopped(1) << false << Outcome::PackNotAPack;
-    QTest::newRow("empty file") << QByteArray("") << false << Outcome::PackNotAPack;
-    QTest::newRow("a folder") << QByteArray() << true << Outcome::PackNotAPack;
+    QTest::newRow("no file") << QByteArray() << false << Outcome::PackMissing << false;
+    QTest::newRow("text file") << QByteArray("these are not the pages\n") << false << Outcome::PackNotAPack
+                               << true;
+    QTest::newRow("random bytes") << noise << false << Outcome::PackNotAPack << true;
+    QTest::newRow("truncated zip") << zip.left(zip.size() / 2) << false << Outcome::PackNotAPack << true;
+    QTest::newRow("zip missing its last byte") << zip.chopped(1) << false << Outcome::PackNotAPack << true;
+    QTest::newRow("empty file") << QByteArray("") << false << Outcome::PackNotAPack << true;
+    QTest::newRow("a folder") << QByteArray() << true << Outcome::PackNotAPack << false;
 }
 
 void TestResourcePack::unusablePacks()
@@ -115,9 +121,34 @@ void TestResourcePack::unusablePacks()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
+    QFETCH(bool, damaged);
+    if (outcome == Outcome::PackNotAPack)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot open the resource pack")));
     const PageLoader::Result result = PageLoader::fetch(pack, 1);
     QCOMPARE(result.outcome, outcome);
     QVERIFY(result.picture.isNull());
+    const QString said = ResourcePack(pack).failure();
+    QCOMPARE(said.isEmpty(), outcome != Outcome::PackNotAPack);
+    QVERIFY2(said.startsWith(QStringLiteral("Not a zip archive")) == damaged, qPrintable(said));
+}
+
+void TestResourcePack::writtenPackIsReadableByAllAndReplacedInPlace()
+{
+    // Built by one user, the pack must serve every learner on the machine.
+    const mode_t previous = umask(022);
+    QTemporaryDir dir;
+    const QString pack = QDir(dir.path()).filePath(QStringLiteral("ZLKResources"));
+    QVERIFY(PackFixture::writePages(pack, 1, 2));
+    QVERIFY(PackFixture::writePages(pack, 5, 6));  // over the first one
+    umask(previous);
+
+    struct stat info {};
+    QCOMPARE(stat(QFile::encodeName(pack).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 0777, mode_t(0644));
+    QCOMPARE(PageLoader::fetch(pack, 5).outcome, Outcome::Loaded);
+    QCOMPARE(PageLoader::fetch(pack, 1).outcome, Outcome::Unusable);
+    // Nothing is left behind beside it.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ZLKResources")});
 }
 
 void TestResourcePack::unusableEntries_data()

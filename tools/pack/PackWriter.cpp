@@ -1,11 +1,12 @@
 #include "PackWriter.h"
 
-#include <QFile>
-#include <QSaveFile>
-#include <QTemporaryFile>
-#include <QFileInfo>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
 
+#include <cstdio>
+#include <sys/stat.h>
 #include <zip.h>
 
 namespace {
@@ -15,6 +16,16 @@ bool fail(QString* error, const QString& why)
     if (error)
         *error = why;
     return false;
+}
+
+// The mode a plain new file gets: readable by everyone unless the umask says
+// otherwise. A temporary file starts private, and a pack left that way works
+// only for whoever built it.
+mode_t normalFileMode()
+{
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
 }
 
 } // namespace
@@ -58,8 +69,11 @@ bool writePack(const QString& zipPath, const std::vector<PackEntry>& entries, Pa
         zip_discard(zip);
         return fail(error, QStringLiteral("cannot write %1: %2").arg(zipPath, why));
     }
-    QFile::remove(zipPath);
-    if (!QFile::rename(QFile::decodeName(tempPath), zipPath))
+    if (chmod(tempPath.constData(), normalFileMode()) != 0)
+        return fail(error, QStringLiteral("cannot make %1 readable").arg(zipPath));
+    // rename() replaces an existing pack in one step: there is never a moment
+    // without one.
+    if (std::rename(tempPath.constData(), QFile::encodeName(zipPath).constData()) != 0)
         return fail(error, QStringLiteral("cannot move the pack into place at %1").arg(zipPath));
     temp.setAutoRemove(false);
     return true;
