@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 HelpTextStore::HelpTextStore(std::function<QString()> folder) : mFolder(std::move(folder)) {}
@@ -19,9 +20,17 @@ QString HelpTextStore::text(const QString& fileName)
     const QString folder = mFolder ? mFolder() : QString();
     if (folder.isEmpty())
         return entry.text;
-    QFile file(QDir(folder).filePath(fileName));
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text))
-        entry.text = decode(file.readAll());
+    // Only a plain file of a help text's size: a link to a device or a pipe
+    // would never end, and text layout of a huge file takes minutes.
+    const QString path = QDir(folder).filePath(fileName);
+    if (!QFileInfo(path).isFile())
+        return entry.text;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return entry.text;
+    const QByteArray bytes = file.read(kMaxFileBytes + 1);
+    if (bytes.size() <= kMaxFileBytes)
+        entry.text = decode(bytes);
     return entry.text;
 }
 
@@ -35,7 +44,24 @@ QString HelpTextStore::decode(const QByteArray& bytes)
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(bytes);
     if (utf8.hasError())
-        return QString::fromLatin1(bytes);
+        text = QString::fromLatin1(bytes);
+    return withShortLines(text);
+}
+
+QString HelpTextStore::withShortLines(QString text)
+{
+    // Laying out one paragraph costs the square of its length: a megabyte on
+    // one line takes a minute. Real help paragraphs are a few hundred
+    // characters, so only a broken file is ever cut.
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('\n'))
+            lineStart = i + 1;
+        else if (i - lineStart >= kMaxLineLength) {
+            text.insert(i, QLatin1Char('\n'));
+            lineStart = i + 1;
+        }
+    }
     return text;
 }
 

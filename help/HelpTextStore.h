@@ -10,7 +10,8 @@
 // that is missing or unreadable stays empty until the program restarts.
 //
 // Files are UTF-8; a file that is not valid UTF-8 is taken as Latin-1 so
-// that it still reads rather than showing replacement marks.
+// that it still reads rather than showing replacement marks. Only regular
+// files up to kMaxFileBytes are read; anything else stays empty.
 class HelpTextStore {
 public:
     // `folder` names the folder the texts lie in; it is asked on each first read.
@@ -23,7 +24,13 @@ public:
     static QString installedFolder();
     static QString decode(const QByteArray& bytes);
 
+    static constexpr qint64 kMaxFileBytes = 1024 * 1024;
+    // Longer lines are broken, so that no paragraph takes long to lay out.
+    static constexpr qsizetype kMaxLineLength = 4096;
+
 private:
+    static QString withShortLines(QString text);
+
     struct Entry {
         bool loaded = false;
         QString text;

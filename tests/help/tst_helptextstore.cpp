@@ -10,6 +10,8 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace {
 
 bool writeFile(const QString& path, const QByteArray& bytes)
@@ -35,6 +37,8 @@ private slots:
     void missingFileStaysEmpty();
     void decodes_data();
     void decodes();
+    void refusesWhatIsNoHelpText_data();
+    void refusesWhatIsNoHelpText();
     void readsFromTheBundle();
     void shippedTextsAreUtf8();
     void shortcutsMatchTheMenus();
@@ -93,6 +97,10 @@ void TestHelpTextStore::decodes_data()
     // Saved by an editor in Latin-1: still readable, never replacement marks.
     QTest::newRow("latin-1") << QByteArray("caf\xe9 \xe0 la cr\xe8me") << QStringLiteral("café à la crème");
     QTest::newRow("empty file") << QByteArray() << QString();
+    const QByteArray longLine(HelpTextStore::kMaxLineLength + 10, 'x');
+    QTest::newRow("endless line") << longLine + "\nend"
+                                  << QString(HelpTextStore::kMaxLineLength, QLatin1Char('x'))
+                                         + QStringLiteral("\nxxxxxxxxxx\nend");
 }
 
 void TestHelpTextStore::decodes()
@@ -103,6 +111,38 @@ void TestHelpTextStore::decodes()
     QVERIFY(writeFile(dir.filePath(QStringLiteral("t.txt")), bytes));
     HelpTextStore store([&] { return dir.path(); });
     QCOMPARE(store.text(QStringLiteral("t.txt")), text);
+}
+
+void TestHelpTextStore::refusesWhatIsNoHelpText_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("just too big") << QStringLiteral("big");
+    QTest::newRow("link to an endless device") << QStringLiteral("device");
+    QTest::newRow("pipe") << QStringLiteral("fifo");
+    QTest::newRow("folder") << QStringLiteral("folder");
+}
+
+void TestHelpTextStore::refusesWhatIsNoHelpText()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ReadMeFirst6.txt"));
+    if (kind == QLatin1String("big"))
+        QVERIFY(writeFile(path, QByteArray(HelpTextStore::kMaxFileBytes + 1, 'a')));
+    else if (kind == QLatin1String("device"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    else if (kind == QLatin1String("fifo"))
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QDir().mkpath(path));
+    HelpTextStore store([&] { return dir.path(); });
+    QVERIFY(store.text(QStringLiteral("ReadMeFirst6.txt")).isEmpty());
+
+    // A text of the largest size is still read whole.
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("ReadMeFirst7.txt")),
+                      QByteArray(HelpTextStore::kMaxFileBytes - 1, 'a') + '\n'));
+    QCOMPARE(store.text(QStringLiteral("ReadMeFirst7.txt")).count(QLatin1Char('a')),
+             HelpTextStore::kMaxFileBytes - 1);
 }
 
 void TestHelpTextStore::readsFromTheBundle()
