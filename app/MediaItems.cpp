@@ -1,12 +1,27 @@
 #include "MediaItems.h"
 
 #include "Installation.h"
+#include "WavCheck.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
+
+namespace {
+
+// A damaged sound stays silent rather than reaching the audio back end.
+bool isPlayableFile(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && WavCheck::isPlayable(file.read(WavCheck::kMaxBytes + 1));
+}
+
+} // namespace
 
 const QPixmap* PictureItem::get()
 {
@@ -31,7 +46,7 @@ QSoundEffect* SoundItem::get()
         mLoaded = true;
         const QString folder = Installation::resourceFolder();
         const QString path = folder.isEmpty() ? QString() : QDir(folder).filePath(QString::fromLatin1(mFileName));
-        if (!path.isEmpty() && QFileInfo(path).isFile()) {
+        if (!path.isEmpty() && isPlayableFile(path)) {
             mPermaSound = new QSoundEffect(QCoreApplication::instance());
             mPermaSound->setSource(QUrl::fromLocalFile(path));
         }

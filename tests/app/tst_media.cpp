@@ -6,21 +6,24 @@
 #include "TestPictures.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QSoundEffect>
 
 namespace {
 
-// A valid, very short 16-bit mono PCM file.
-QByteArray wavBytes()
+// A very short PCM file: 16-bit mono unless told otherwise, with `dataClaim`
+// in place of the true length of its data when given.
+QByteArray wavBytes(quint16 channels = 1, quint16 bits = 16, qint64 dataClaim = -1)
 {
     const QByteArray samples(200, '\0');
     QByteArray wav;
     auto u32 = [&](quint32 v) { for (int i = 0; i < 4; ++i) wav.append(char(v >> (8 * i))); };
     auto u16 = [&](quint16 v) { wav.append(char(v)); wav.append(char(v >> 8)); };
     wav.append("RIFF"); u32(36 + samples.size()); wav.append("WAVEfmt ");
-    u32(16); u16(1); u16(1); u32(22050); u32(44100); u16(2); u16(16);
-    wav.append("data"); u32(samples.size()); wav.append(samples);
+    u32(16); u16(1); u16(channels); u32(22050); u32(22050 * channels * bits / 8); u16(channels * bits / 8);
+    u16(bits);
+    wav.append("data"); u32(quint32(dataClaim < 0 ? samples.size() : dataClaim)); wav.append(samples);
     return wav;
 }
 
@@ -36,6 +39,9 @@ private slots:
     void unreadablePictureIsNothing();
     void soundIsLookedForOnce();
     void presentSoundIsShared();
+    void damagedSoundIsSilent_data();
+    void damagedSoundIsSilent();
+    void soundThatIsADeviceIsSilent();
     void jpegFileType();
 };
 
@@ -118,6 +124,40 @@ void TestMedia::presentSoundIsShared()
     QVERIFY(sound);
     QCOMPARE(blip.get(), sound);
     QVERIFY(sound->source().isLocalFile());
+}
+
+void TestMedia::damagedSoundIsSilent_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("data claims gigabytes") << wavBytes(1, 16, 0xfffffff0);
+    QTest::newRow("no channels") << wavBytes(0);
+    QTest::newRow("two hundred channels") << wavBytes(200);
+    QTest::newRow("12-bit samples") << wavBytes(1, 12);
+    QTest::newRow("cut short") << wavBytes().chopped(150);
+    QTest::newRow("no data chunk") << wavBytes().left(36);
+    QTest::newRow("not a WAV") << QByteArray("RIFX nonsense of some length");
+    QTest::newRow("over a megabyte") << wavBytes() + QByteArray(1024 * 1024, '\0');
+}
+
+void TestMedia::damagedSoundIsSilent()
+{
+    QFETCH(QByteArray, bytes);
+    FakeBundle bundle;
+    QVERIFY(bundle.write(QStringLiteral("Bad.wav"), bytes));
+    SoundItem bad("Bad", "Bad.wav");
+    QCOMPARE(bad.get(), nullptr);
+}
+
+void TestMedia::soundThatIsADeviceIsSilent()
+{
+    FakeBundle bundle;
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), bundle.resources() + QStringLiteral("/Zero.wav")));
+    SoundItem zero("Zero", "Zero.wav");
+    QCOMPARE(zero.get(), nullptr);
+    // Stereo 8-bit is as good as mono 16-bit.
+    QVERIFY(bundle.write(QStringLiteral("Stereo.wav"), wavBytes(2, 8)));
+    SoundItem stereo("Stereo", "Stereo.wav");
+    QVERIFY(stereo.get());
 }
 
 void TestMedia::jpegFileType()

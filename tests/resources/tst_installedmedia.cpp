@@ -1,5 +1,6 @@
 #include "MediaCatalogue.h"
 #include "SoundSynth.h"
+#include "WavCheck.h"
 #include "TestMain.h"
 
 #include <QDir>
@@ -171,6 +172,8 @@ private slots:
         const quint32 bytes = qFromLittleEndian<quint32>(wav.constData() + 40);
         QCOMPARE(int(bytes) + 44, wav.size());
         QVERIFY(double(bytes) / 2 / rate <= 0.5);
+        // The program's own check lets it through to the speakers.
+        QVERIFY(WavCheck::isPlayable(wav));
     }
 };
 
