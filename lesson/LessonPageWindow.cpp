@@ -1,6 +1,5 @@
 #include "LessonPageWindow.h"
 
-#include "BackdropCanvas.h"
 #include "ColourStrip.h"
 #include "DrawingToolBar.h"
 #include "Globals.h"
@@ -10,6 +9,7 @@
 #include "LessonLayout.h"
 #include "Media.h"
 #include "MenuBar.h"
+#include "PageArea.h"
 #include "PageLoader.h"
 #include "Platform.h"
 #include "SingleWindow.h"
@@ -96,7 +96,7 @@ void LessonPageWindow::createControls(const LessonLayout& layout)
     const QFont geneva10 = interfaceFont(QStringLiteral("Geneva"), 10);
     const QFont system = font();
 
-    cvGraphic = new BackdropCanvas(area);
+    cvGraphic = new PageArea(area);
     cvGraphic->setGeometry(layout.cvGraphic);
 
     cvDraw = new SketchCanv(area);
@@ -246,10 +246,10 @@ void LessonPageWindow::mShowPage()
         platform().quit(0);
         return;
     case PageLoader::Outcome::Unusable:
-        cvGraphic->clearBackdrop();
+        cvGraphic->showUnreadable();
         break;
     case PageLoader::Outcome::Loaded:
-        cvGraphic->setBackdrop(QPixmap::fromImage(std::move(result.picture)));
+        cvGraphic->showPage(result.picture);
         break;
     }
     cvGraphic->repaint();

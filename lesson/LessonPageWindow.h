@@ -6,7 +6,7 @@
 
 #include <array>
 
-class BackdropCanvas;
+class PageArea;
 class ColourStrip;
 class DrawingToolBar;
 class QLabel;
@@ -54,7 +54,7 @@ public:
 
     // Controls, in creation (and stacking) order. The tool bar's handlers
     // drive them; the ones below the visible area are inert.
-    BackdropCanvas* cvGraphic = nullptr;
+    PageArea* cvGraphic = nullptr;
     SketchCanv* cvDraw = nullptr;
     QPushButton* bbClear = nullptr;
     QPushButton* bbPrevious = nullptr;

@@ -1,10 +1,23 @@
 #include "PageLoader.h"
 
+#include "BmpHeader.h"
+#include "LessonLayout.h"
 #include "ResourcePack.h"
 
 QString PageLoader::entryName(int page)
 {
     return QString::number(page) + QStringLiteral(".bmp");
+}
+
+QSize PageLoader::largestPicture()
+{
+    const QSize page = LessonLayout::wide().cvGraphic.size().expandedTo(LessonLayout::tall().cvGraphic.size());
+    return page * 2;
+}
+
+qint64 PageLoader::largestEntry()
+{
+    return BmpHeader::largestFile(largestPicture());
 }
 
 PageLoader::Result PageLoader::fetch(const QString& packPath, int page)
@@ -21,8 +34,8 @@ PageLoader::Result PageLoader::fetch(const QString& packPath, int page)
     case ResourcePack::State::Open:
         break;
     }
-    const std::optional<QByteArray> bytes = pack.read(name);
-    if (!bytes)
+    const std::optional<QByteArray> bytes = pack.read(name, largestEntry());
+    if (!bytes || !BmpHeader::read(*bytes, largestPicture()))
         return {Outcome::Unusable, {}};
     // The entry is a whole BMP file, handed over as stored.
     QImage picture = QImage::fromData(*bytes, "BMP");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 // Fetches one page picture from the resource pack: opens the pack, reads
@@ -20,6 +21,11 @@ public:
 
     // "45.bmp" for page 45: decimal, no leading zeros.
     static QString entryName(int page);
+    // Pictures up to this size are shown, cut off at the page area's edges;
+    // a larger one is damage, and refusing it bounds what a page can cost.
+    static QSize largestPicture();
+    // The most bytes an entry may hold: the largest picture as a BMP.
+    static qint64 largestEntry();
     static Result fetch(const QString& packPath, int page);
 
     static QString missingMessage();

@@ -36,7 +36,7 @@ ResourcePack::~ResourcePack()
         zip_discard(mZip);
 }
 
-std::optional<QByteArray> ResourcePack::read(const QString& entryName) const
+std::optional<QByteArray> ResourcePack::read(const QString& entryName, qint64 maxSize) const
 {
     if (!mZip)
         return std::nullopt;
@@ -45,7 +45,7 @@ std::optional<QByteArray> ResourcePack::read(const QString& entryName) const
     if (zip_stat(mZip, entryName.toUtf8().constData(), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)
         || !(stat.valid & ZIP_STAT_INDEX))
         return std::nullopt;
-    if (stat.size > zip_uint64_t(kMaxEntrySize))
+    if (stat.size > zip_uint64_t(maxSize))
         return std::nullopt;
 
     zip_file_t* file = zip_fopen_index(mZip, stat.index, 0);

@@ -13,10 +13,6 @@ class ResourcePack {
 public:
     enum class State { Open, Missing, NotAPack };
 
-    // No entry is read above this size; no page picture comes near it, and
-    // a pack claiming more is damaged.
-    static constexpr qint64 kMaxEntrySize = qint64(64) * 1024 * 1024;
-
     explicit ResourcePack(const QString& path);
     ~ResourcePack();
     ResourcePack(const ResourcePack&) = delete;
@@ -27,9 +23,9 @@ public:
     // "Read error: Permission denied"), so a damaged pack and an unreadable
     // one are told apart in the log; empty when it opened or is missing.
     QString failure() const { return mFailure; }
-    // The whole entry in one read, or nothing when it is missing, too big
-    // or unreadable.
-    std::optional<QByteArray> read(const QString& entryName) const;
+    // The whole entry in one read, or nothing when it is missing, unreadable
+    // or says it holds more than `maxSize` bytes (then nothing is allocated).
+    std::optional<QByteArray> read(const QString& entryName, qint64 maxSize) const;
 
 private:
     zip* mZip = nullptr;

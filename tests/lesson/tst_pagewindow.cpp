@@ -1,4 +1,4 @@
-#include "BackdropCanvas.h"
+#include "PageArea.h"
 #include "ColourStrip.h"
 #include "FakeBundle.h"
 #include "Globals.h"
@@ -482,10 +482,19 @@ void TestPageWindow::unusableEntryLeavesPageEmpty()
 
     w->mNext();  // 154: undecodable
     QVERIFY(w->cvGraphic->backdrop().isNull());
+    QVERIFY(w->cvGraphic->isUnreadable());
     QCOMPARE(shownColour(w), empty);
+    // The learner is told, in the middle of the area itself.
+    const QImage shot = w->content()->grab().toImage();
+    const QRect area = w->cvGraphic->geometry();
+    int lettering = 0;
+    for (int x = area.left(); x <= area.right(); ++x)
+        lettering += shot.pixelColor(x, area.center().y()) != shot.pixelColor(x, area.top() + 20);
+    QVERIFY(lettering > 20);
     w->mNext();  // 155: not in the pack
-    QVERIFY(w->cvGraphic->backdrop().isNull());
+    QVERIFY(w->cvGraphic->isUnreadable());
     w->mNext();  // 156: there again
+    QVERIFY(!w->cvGraphic->isUnreadable());
     QCOMPARE(shownColour(w), pageColour(156));
     QVERIFY(testPlatform().messages().isEmpty());
     QVERIFY(testPlatform().quits().isEmpty());

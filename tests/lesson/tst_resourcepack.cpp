@@ -12,6 +12,24 @@
 #include <sys/stat.h>
 
 using PackFixture::pageColour;
+
+namespace {
+
+// The 54 header bytes of a BMP as a damaged or hostile pack might hold them.
+QByteArray bmpHeader(int width, int height, int bits, int compression, int colours = 0)
+{
+    QByteArray b;
+    auto u32 = [&](quint32 v) { for (int i = 0; i < 4; ++i) b.append(char(v >> (8 * i))); };
+    auto u16 = [&](quint16 v) { b.append(char(v)); b.append(char(v >> 8)); };
+    const int palette = bits <= 8 ? 4 * (colours ? colours : 1 << bits) : 0;
+    b.append("BM");
+    u32(0); u32(0); u32(quint32(54 + palette));
+    u32(40); u32(quint32(width)); u32(quint32(height)); u16(1); u16(quint16(bits)); u32(quint32(compression));
+    u32(0); u32(2835); u32(2835); u32(quint32(colours)); u32(0);
+    return b + QByteArray(palette, '\0');
+}
+
+} // namespace
 using Outcome = PageLoader::Outcome;
 
 class TestResourcePack : public QObject {
@@ -157,13 +175,20 @@ void TestResourcePack::unusableEntries_data()
     QTest::addColumn<PackStorage>("storage");
 
     QByteArray bmp = PackFixture::pagePicture(1);
+    const QByteArray square = PackFixture::pagePicture(1, QSize(100, 100));
     QTest::newRow("no such entry") << QByteArray() << PackStorage::Stored;
     QTest::newRow("not a picture") << QByteArray("GIF89a, or so it says") << PackStorage::Stored;
     QTest::newRow("empty entry") << QByteArray("") << PackStorage::Stored;
     QTest::newRow("truncated BMP") << bmp.left(30) << PackStorage::Stored;
+    QTest::newRow("rows cut short") << square.chopped(100) << PackStorage::Stored;
+    // Headers that promise what no page is: refused before decoding.
+    QTest::newRow("4000 x 4000") << bmpHeader(4000, 4000, 8, 0) + QByteArray(4096, '\x01')
+                                 << PackStorage::Deflated;
+    QTest::newRow("run-length coded") << bmpHeader(100, 100, 8, 1) + QByteArray(64, '\0') << PackStorage::Stored;
+    QTest::newRow("no width") << bmpHeader(0, 100, 24, 0) << PackStorage::Stored;
+    QTest::newRow("300 colours") << bmpHeader(10, 10, 8, 0, 300) + QByteArray(2000, '\0') << PackStorage::Stored;
     // Mostly zeros, so it packs small; its stated size is what counts.
-    QTest::newRow("absurdly big") << QByteArray(ResourcePack::kMaxEntrySize + 1, '\0')
-                                  << PackStorage::Deflated;
+    QTest::newRow("absurdly big") << QByteArray(PageLoader::largestEntry() + 1, '\0') << PackStorage::Deflated;
 }
 
 void TestResourcePack::unusableEntries()
@@ -188,8 +213,9 @@ void TestResourcePack::entryBytesUnchanged()
     QVERIFY(writePack(pack, {{QStringLiteral("3.bmp"), bmp}}, PackStorage::Deflated));
     const ResourcePack open(pack);
     QCOMPARE(open.state(), ResourcePack::State::Open);
-    QCOMPARE(open.read(QStringLiteral("3.bmp")), std::optional<QByteArray>(bmp));
-    QCOMPARE(open.read(QStringLiteral("4.bmp")), std::optional<QByteArray>());
+    QCOMPARE(open.read(QStringLiteral("3.bmp"), bmp.size()), std::optional<QByteArray>(bmp));
+    QCOMPARE(open.read(QStringLiteral("3.bmp"), bmp.size() - 1), std::optional<QByteArray>());
+    QCOMPARE(open.read(QStringLiteral("4.bmp"), bmp.size()), std::optional<QByteArray>());
 }
 
 void TestResourcePack::eightBitPages()

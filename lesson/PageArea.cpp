@@ -1,0 +1,40 @@
+#include "PageArea.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+PageArea::PageArea(QWidget* parent) : BackdropCanvas(parent)
+{
+}
+
+QString PageArea::unreadableText()
+{
+    return QStringLiteral("This page could not be read.");
+}
+
+void PageArea::showPage(const QImage& picture)
+{
+    mUnreadable = false;
+    const QRect shown = picture.rect() & rect();
+    setBackdrop(QPixmap::fromImage(shown.size() == picture.size() ? picture : picture.copy(shown)));
+    // A page that covers the whole area hides the window behind it, so that
+    // need not be painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent, shown.size() == size());
+}
+
+void PageArea::showUnreadable()
+{
+    mUnreadable = true;
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    clearBackdrop();
+}
+
+void PageArea::paintEvent(QPaintEvent* event)
+{
+    BackdropCanvas::paintEvent(event);
+    if (!mUnreadable)
+        return;
+    QPainter painter(this);
+    painter.setPen(QColor(0x30, 0x30, 0x30));
+    painter.drawText(rect(), Qt::AlignCenter, unreadableText());
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "BackdropCanvas.h"
+
+// The page area of a lesson page window: the page picture at its own size
+// from the top-left corner, cut off at the area's edges. A page that could
+// not be read leaves the area without a picture and says so in one line.
+class PageArea : public BackdropCanvas {
+    Q_OBJECT
+public:
+    explicit PageArea(QWidget* parent = nullptr);
+
+    // Only the part that shows is kept.
+    void showPage(const QImage& picture);
+    void showUnreadable();
+    bool isUnreadable() const { return mUnreadable; }
+
+    static QString unreadableText();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool mUnreadable = false;
+};
