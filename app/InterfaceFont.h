@@ -3,6 +3,11 @@
 #include <QFont>
 #include <QString>
 
+// The interface font: every window is designed in it and applies it when it
+// opens, from the shared state that start-up sets to these values.
+inline constexpr char kInterfaceFace[] = "Geneva";
+inline constexpr int kInterfaceSize = 12;
+
 // A font as the windows name it: a face and a size in pixels, so that
 // captions fit the controls the windows were laid out for whatever the
 // screen's resolution.

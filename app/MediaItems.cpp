@@ -3,12 +3,9 @@
 #include "Installation.h"
 #include "WavCheck.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSoundEffect>
-#include <QUrl>
 
 namespace {
 
@@ -40,16 +37,14 @@ const QPixmap* PictureItem::get()
     return mPic.get();
 }
 
-QSoundEffect* SoundItem::get()
+QString SoundItem::get()
 {
     if (!mLoaded) {
         mLoaded = true;
         const QString folder = Installation::resourceFolder();
         const QString path = folder.isEmpty() ? QString() : QDir(folder).filePath(QString::fromLatin1(mFileName));
-        if (!path.isEmpty() && isPlayableFile(path)) {
-            mPermaSound = new QSoundEffect(QCoreApplication::instance());
-            mPermaSound->setSource(QUrl::fromLocalFile(path));
-        }
+        if (!path.isEmpty() && isPlayableFile(path))
+            mPermaSound = path;
     }
-    return mPermaSound.data();
+    return mPermaSound;
 }

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <QPixmap>
-#include <QPointer>
+#include <QString>
 #include <memory>
-
-class QSoundEffect;
 
 // A named picture of the installation, read on first use and shared for the
 // rest of the run. A picture that is not there yet is looked for again at
@@ -31,14 +29,17 @@ private:
 
 // A named sound of the installation. It is looked for once per run: a sound
 // missing at the first call stays missing until the program starts again.
+// Callers play it through the platform seam, which keeps one sound object
+// per item for the whole run.
 class SoundItem {
 public:
     SoundItem(const char* name, const char* fileName) : mName(name), mFileName(fileName) {}
     SoundItem(const SoundItem&) = delete;
     SoundItem& operator=(const SoundItem&) = delete;
 
-    // The shared sound object, or nullptr. Callers set its volume, then play.
-    QSoundEffect* get();
+    // The sound's file, or empty when it is missing or not a sound the audio
+    // system can be trusted with.
+    QString get();
 
     const char* name() const { return mName; }
     const char* fileName() const { return mFileName; }
@@ -47,6 +48,5 @@ private:
     const char* mName;
     const char* mFileName;
     bool mLoaded = false;
-    // Owned by the application object, so it goes before the audio system does.
-    QPointer<QSoundEffect> mPermaSound;
+    QString mPermaSound;
 };

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
-class QPrinter;
+class QPainter;
 class SoundItem;
 struct FileType;
 
@@ -28,13 +29,16 @@ public:
     virtual void showMessage(const QString& text) = 0;
     // Modal save dialog offering `type`; the chosen path, or empty on cancel.
     virtual QString askSaveFileName(const QString& suggestedName, const FileType& type) = 0;
-    // Printing dialogs, both without a parent window; false on cancel.
-    virtual bool runPageSetupDialog(QPrinter& printer) = 0;
-    virtual bool runPrintDialog(QPrinter& printer) = 0;
+    // Prints one sheet: the page-setup dialog, then the print dialog, both
+    // without a parent window and from default settings; either cancelled
+    // ends it silently. `paint` draws the sheet in 1/72-inch units from the
+    // printable area's top-left corner.
+    virtual void printSheet(const std::function<void(QPainter&)>& paint) = 0;
 
     virtual void beep() = 0;
-    // Sets the shared sound's volume (0 to 100) and starts it without waiting.
-    // A sound that is not installed is skipped silently.
+    // Sets the sound's volume (0 to 100) and starts it without waiting; every
+    // play of an item uses the same sound object. A sound that is not
+    // installed is skipped silently.
     virtual void playSound(SoundItem& sound, int volume) = 0;
     virtual void openUrl(const QString& address) = 0;
 

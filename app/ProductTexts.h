@@ -1,10 +1,12 @@
 #pragma once
 
+#include "ProductConfig.h"
+
 #include <QString>
 
 // The product's own texts that several windows and the printed sheet share,
-// fixed when the program is built. The maker and the web address come from
-// the build (DOODLE_MAKER, DOODLE_WEB_ADDRESS), so a rebrand is one setting.
+// fixed when the program is built. The version, the maker and the web address
+// come from the build, so a new version or a rebrand is one setting.
 
 inline QString productName()
 {
@@ -23,9 +25,14 @@ inline QString webAddress()
 }
 
 // Drawn in white over the small logo in the about window.
+inline QString version()
+{
+    return QStringLiteral(DOODLE_VERSION);
+}
+
 inline QString versionLabel()
 {
-    return QStringLiteral("v1.7");
+    return QStringLiteral("v") + version();
 }
 
 inline QString developerCredit()
@@ -40,14 +47,14 @@ inline QString artworkCredit()
 
 inline QString copyrightLine()
 {
-    return QStringLiteral("%1 1.7, copyright \u00a9 2026 %2. All rights reserved. "
+    return QStringLiteral("%1 %2, copyright \u00a9 2026 %3. All rights reserved. "
                           "Lesson pages may be printed for the learner's own practice.")
-        .arg(productName(), makerName());
+        .arg(productName(), version(), makerName());
 }
 
 // The footer line of the printed practice sheet.
 inline QString printCreditLine()
 {
-    return QStringLiteral("%1 1.7 \u2013 drawing lessons. Copyright \u00a9 2026 %2. All rights reserved.")
-        .arg(productName(), makerName());
+    return QStringLiteral("%1 %2 \u2013 drawing lessons. Copyright \u00a9 2026 %3. All rights reserved.")
+        .arg(productName(), version(), makerName());
 }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-QRect CanvasRects::segment(QPoint a, QPoint b, int p)
+QRect CanvasRects::segment(QPoint a, QPoint b, PenSize p)
 {
-    return QRect(std::min(a.x(), b.x()) - p / 2, std::min(a.y(), b.y()) - p / 2, std::abs(b.x() - a.x()) + p,
-                 std::abs(b.y() - a.y()) + p);
+    return QRect(std::min(a.x(), b.x()) - p.half(), std::min(a.y(), b.y()) - p.half(),
+                 std::abs(b.x() - a.x()) + p.pixels(), std::abs(b.y() - a.y()) + p.pixels());
 }
 
 QRect CanvasRects::preview(QPoint press, QPoint last, QPoint now, int m)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Pen.h"
+
 #include <QPoint>
 #include <QRect>
 
@@ -12,7 +14,7 @@ public:
 
     // Bounding box of a freehand segment drawn with pen size p: the pen
     // square reaches p/2 beyond both ends.
-    static QRect segment(QPoint a, QPoint b, int p);
+    static QRect segment(QPoint a, QPoint b, PenSize p);
 
     // The part refreshed by one preview step: it holds the previous shape
     // (press to last point) and the new one (press to now), m pixels beyond

@@ -4,12 +4,12 @@
 #include "CanvasRects.h"
 #include "DrawingFile.h"
 #include "FileTypes.h"
-#include "Globals.h"
 #include "Platform.h"
 #include "Shape.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QtMath>
 
 #include <algorithm>
@@ -52,26 +52,31 @@ void SketchCanv::Event_Open()
 {
     mBigBuf = newPicture(size() * S);
     mTempBuf = newPicture(size() * S);
-    iPenSize = 2;
+    pen = Pen{};
     bPen = true;
-    c = Qt::black;
+}
+
+void SketchCanv::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitBuffers();
+}
+
+void SketchCanv::fitBuffers()
+{
+    const QSize needed = size() * S;
+    if (!mBigBuf.isNull() && mBigBuf.width() >= needed.width() && mBigBuf.height() >= needed.height())
+        return;
+    QImage grown = newPicture(needed.expandedTo(mBigBuf.size()));
+    if (!mBigBuf.isNull())
+        copyRect(grown, mBigBuf, mBigBuf.rect());
+    mBigBuf = grown;
+    mTempBuf = newPicture(grown.size());
+    mPreviewArea = {};
 }
 
 void SketchCanv::Event_Paint(QPainter& g, const QRegion& area)
 {
-    const QSize control(g.device()->width(), g.device()->height());
-    if (mBigBuf.isNull() || mBigBuf.width() < S * control.width() ||
-        mBigBuf.height() < S * control.height()) {
-        QImage grown = newPicture(control * S);
-        if (!mBigBuf.isNull()) {
-            QPainter copy(&grown);
-            copy.drawImage(0, 0, mBigBuf);
-        }
-        mBigBuf = grown;
-        mTempBuf = newPicture(control * S);
-        mPreviewArea = {};
-    }
-
     const QRegion preview = area & mPreviewArea;
     for (const QRect& r : area - preview)
         showRect(g, r, mBigBuf);
@@ -96,11 +101,11 @@ bool SketchCanv::Event_MouseDown(int x, int y)
     }
     mStartMouseX = mLastMouseX = x;
     mStartMouseY = mLastMouseY = y;
-    if (iMode != 0) {
-        mTrackMode = 2;
+    if (iMode != Tool::Pen) {
+        mTrackMode = TrackMode::Shape;
         DrawPreview(x, y);
     } else {
-        mTrackMode = 1;
+        mTrackMode = TrackMode::Freehand;
         DrawTo(x, y);
     }
     return true;
@@ -110,23 +115,23 @@ void SketchCanv::Event_MouseDrag(int x, int y)
 {
     if (x == mLastMouseX && y == mLastMouseY)
         return;
-    if (mTrackMode == 1)
+    if (mTrackMode == TrackMode::Freehand)
         DrawTo(x, y);
-    else if (mTrackMode == 2)
+    else if (mTrackMode == TrackMode::Shape)
         DrawPreview(x, y);
 }
 
 void SketchCanv::Event_MouseUp(int, int)
 {
-    if (mTrackMode == 2) {
+    if (mTrackMode == TrackMode::Shape) {
         // Only the last previewed end point counts, not where the button went up.
-        Shape::forMode(iMode).draw(mBigBuf, {mStartMouseX, mStartMouseY}, {mLastMouseX, mLastMouseY},
-                                   iPenSize, c.rgb(), mBigBuf.rect());
+        Shape::forTool(iMode).draw(mBigBuf, {mStartMouseX, mStartMouseY}, {mLastMouseX, mLastMouseY},
+                                   pen.iPenSize, pen.c.rgb(), mBigBuf.rect());
         // The screen already shows this, unless the tool changed mid-drag.
         update(mPreviewArea);
         mPreviewArea = {};
     }
-    mTrackMode = 0;
+    mTrackMode = TrackMode::None;
 }
 
 void SketchCanv::DrawTo(int x, int y, QPainter* g)
@@ -141,7 +146,7 @@ void SketchCanv::DrawTo(int x, int y, QPainter* g)
 void SketchCanv::DrawLine(QPainter* g, int x1, int y1, int x2, int y2)
 {
     DrawBigLine(mBigBuf, x1, y1, x2, y2);
-    const QRect changed = CanvasRects::segment({x1, y1}, {x2, y2}, iPenSize);
+    const QRect changed = CanvasRects::segment({x1, y1}, {x2, y2}, pen.iPenSize);
     if (g)
         showRect(*g, changed, mBigBuf);
     else
@@ -151,21 +156,21 @@ void SketchCanv::DrawLine(QPainter* g, int x1, int y1, int x2, int y2)
 void SketchCanv::DrawBigLine(QImage& g, int x1, int y1, int x2, int y2)
 {
     // The swept area is the same whichever end the pen starts from.
-    LineShape().draw(g, {x1, y1}, {x2, y2}, iPenSize, c.rgb(), g.rect());
+    LineShape().draw(g, {x1, y1}, {x2, y2}, pen.iPenSize, pen.c.rgb(), g.rect());
 }
 
 void SketchCanv::DrawPreview(int x, int y, QPainter* g)
 {
-    const Shape& shape = Shape::forMode(iMode);
+    const Shape& shape = Shape::forTool(iMode);
     const QPoint press(mStartMouseX, mStartMouseY);
     const QRect refresh =
-        CanvasRects::preview(press, {mLastMouseX, mLastMouseY}, {x, y}, shape.margin(iPenSize));
+        CanvasRects::preview(press, {mLastMouseX, mLastMouseY}, {x, y}, shape.margin(pen.iPenSize));
     const QRect inBuffer = CanvasRects::toBuffer(refresh) & mTempBuf.rect() & mBigBuf.rect();
 
     if (!inBuffer.isEmpty()) {
         // Restore: the previous preview lies inside this rectangle.
         copyRect(mTempBuf, mBigBuf, inBuffer);
-        shape.draw(mTempBuf, press, {x, y}, iPenSize, c.rgb(), inBuffer);
+        shape.draw(mTempBuf, press, {x, y}, pen.iPenSize, pen.c.rgb(), inBuffer);
     }
 
     if (g) {
@@ -191,7 +196,7 @@ void SketchCanv::ClearArea()
 
 void SketchCanv::mSave()
 {
-    const QString suggested = QStringLiteral("Lesson %1.jpg").arg(mGlobals.iLessonNumber);
+    const QString suggested = QStringLiteral("Lesson %1.jpg").arg(mLessonNumber);
     const QString path = platform().askSaveFileName(suggested, FileTypes1().JPEG);
     if (path.isEmpty()) {
         platform().beep();
@@ -221,7 +226,7 @@ void SketchCanv::mousePressEvent(QMouseEvent* event)
 
 void SketchCanv::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!(event->buttons() & Qt::LeftButton) || mTrackMode == 0)
+    if (!(event->buttons() & Qt::LeftButton) || mTrackMode == TrackMode::None)
         return;
     const QPoint at = controlPoint(event);
     Event_MouseDrag(at.x(), at.y());

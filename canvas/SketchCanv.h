@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QColor>
+#include "Pen.h"
+
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
@@ -10,26 +11,24 @@ class QPainter;
 // The sketch area of a lesson page. The drawing lives in mBigBuf, three
 // times the control's size in each direction, and the control shows it
 // scaled down by three with smoothed edges. The tool bar drives it only
-// through iMode, iPenSize, c, ClearArea and mSave; printing reads mBigBuf.
+// through iMode, the pen, ClearArea and mSave; printing reads mBigBuf.
 //
-// A press starts a freehand stroke (iMode 0) or a line or oval (1, 2) that
-// follows the pointer as a preview built in mTempBuf and is committed to
-// mBigBuf on release. Call Event_Open once the geometry is set.
+// A press starts a freehand stroke (the pen) or a line or oval that follows
+// the pointer as a preview built in mTempBuf and is committed to mBigBuf on
+// release. Call Event_Open once the geometry is set.
 class SketchCanv : public QWidget {
     Q_OBJECT
 public:
     explicit SketchCanv(QWidget* parent = nullptr);
 
-    QImage mBigBuf;   // the drawing, Format_RGB32, white where nothing is drawn
-    int iPenSize = 2; // p, even, 2 to 30, in control pixels
-    QColor c = Qt::black;
-    int iMode = 0; // 0 pen, 1 line, 2 oval
+    QImage mBigBuf;  // the drawing, Format_RGB32, white where nothing is drawn
+    Pen pen;         // size and colour of strokes, lines and ovals
+    Tool iMode = Tool::Pen;
 
     bool Event_MouseDown(int x, int y);
     void Event_MouseDrag(int x, int y);
     void Event_MouseUp(int x, int y);
-    // Shows `area` of the drawing, first growing the buffers if the control
-    // has outgrown them.
+    // Shows `area` of the drawing.
     void Event_Paint(QPainter& g, const QRegion& area);
     // Creates both buffers at three times the control's size.
     void Event_Open();
@@ -37,15 +36,20 @@ public:
     void ClearArea();
     // Asks for a file, suggesting "Lesson N.jpg", and writes the drawing there.
     void mSave();
+    // The lesson the suggested file name carries.
+    void setLessonNumber(int lesson) { mLessonNumber = lesson; }
 
 protected:
-    int mTrackMode = 0; // 0 idle, 1 freehand stroke, 2 shape being dragged
+    // What the current press does.
+    enum class TrackMode { None = 0, Freehand = 1, Shape = 2 };
+
+    TrackMode mTrackMode = TrackMode::None;
     int mLastMouseX = 0;
     int mLastMouseY = 0;
     bool bPen = true;
     int mStartMouseX = 0;
     int mStartMouseY = 0;
-    QImage mTempBuf; // where the shape preview is built over a copy of the drawing
+    QImage mTempBuf;  // where the shape preview is built over a copy of the drawing
 
     // The drawing calls take g to show their change in at once; without one
     // the changed rectangle is invalidated and the next paint shows it.
@@ -57,6 +61,7 @@ protected:
     void DrawBigLine(QImage& g, int x1, int y1, int x2, int y2);
 
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -64,8 +69,12 @@ protected:
 private:
     // Paints `rect` of the control from `from` (mBigBuf or mTempBuf).
     void showRect(QPainter& g, const QRect& rect, const QImage& from);
+    // Grows both buffers to three times the control, keeping the drawing at
+    // the top-left; never shrinks them.
+    void fitBuffers();
 
     // The control rectangle whose screen comes from mTempBuf while a shape
     // is dragged; everywhere else the screen comes from mBigBuf.
     QRect mPreviewArea;
+    int mLessonNumber = 1;
 };

@@ -5,7 +5,6 @@
 #include "InterfaceFont.h"
 #include "Media.h"
 #include "ProductTexts.h"
-#include "SingleWindow.h"
 
 #include <QLabel>
 
@@ -67,10 +66,4 @@ void AboutWindow::mAppearanceUpdate()
         f.setBold(false);
         label->setFont(f);
     }
-}
-
-AboutWindow* wAbout()
-{
-    static SingleWindow<AboutWindow> open;
-    return open.obtain([] { return new AboutWindow; });
 }

@@ -28,5 +28,3 @@ private:
     void Event_Open();
 };
 
-// The open about window, or a new one when none is open.
-AboutWindow* wAbout();

@@ -7,7 +7,6 @@
 #include "LinkLabel.h"
 #include "Platform.h"
 #include "ProductTexts.h"
-#include "SingleWindow.h"
 
 #include <QTextEdit>
 
@@ -87,10 +86,4 @@ void HelpWindow::mShowTopic(const HelpTopic& topic)
 void HelpWindow::StaticText1_MouseUp()
 {
     platform().openUrl(webAddress());
-}
-
-HelpWindow* wHelp()
-{
-    static SingleWindow<HelpWindow> open;
-    return open.obtain([] { return new HelpWindow; });
 }

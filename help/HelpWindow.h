@@ -29,5 +29,3 @@ private:
     void StaticText1_MouseUp();
 };
 
-// The open help window, or a new one when none is open.
-HelpWindow* wHelp();

@@ -5,14 +5,13 @@
 #include "IndexLayout.h"
 #include "InterfaceFont.h"
 #include "LessonCatalogue.h"
-#include "LessonPageWindow.h"
+#include "LinkLabel.h"
 #include "Media.h"
 #include "Platform.h"
+#include "ProductTexts.h"
 #include "RowBand.h"
-#include "SingleWindow.h"
 
 #include <QCloseEvent>
-#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -23,22 +22,10 @@ const char* const kTabCaptions[IndexLayout::kTabs] = {
 
 } // namespace
 
-IndexWindow* wMain()
-{
-    static SingleWindow<IndexWindow> open;
-    return open.obtain([] {
-        auto* index = new IndexWindow;
-        index->centreOnScreen();
-        index->Event_Open();
-        index->show();
-        return index;
-    });
-}
-
 IndexWindow::IndexWindow() : DocumentWindow(IndexLayout::kContent)
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMinimizeButtonHint);
     setWindowTitle(QString());
     QPalette palette = content()->palette();
     palette.setColor(QPalette::Window, QColor(0x0000ff));
@@ -49,12 +36,14 @@ IndexWindow::IndexWindow() : DocumentWindow(IndexLayout::kContent)
 
 void IndexWindow::createControls()
 {
+    const QFont design(QString::fromLatin1(kInterfaceFace));
     TabPanel1 = new QTabWidget(content());
+    TabPanel1->setObjectName(QStringLiteral("TabPanel1"));
     TabPanel1->setGeometry(IndexLayout::kTabPanel);
     // Tabs centred along the top edge, clear of the portrait that overlaps
     // the panel's left end.
     TabPanel1->setStyleSheet(QStringLiteral("QTabWidget::tab-bar { alignment: center; }"));
-    TabPanel1->setFont(QFont(QStringLiteral("Geneva")));
+    TabPanel1->setFont(design);
     for (const char* caption : kTabCaptions)
         TabPanel1->addTab(new QWidget, QString::fromLatin1(caption));
     TabPanel1->setCurrentIndex(0);
@@ -64,12 +53,15 @@ void IndexWindow::createControls()
     for (int tab = 0; tab < IndexLayout::kTabs; ++tab) {
         for (int row = 0; row < 2; ++row) {
             const IndexLayout::Band band = IndexLayout::band(tab, row);
+            const int r = tab * 2 + row;
             auto* rectangle = new RowBand(QColor(0x0080ff), band.topLeftBorder, content());
+            rectangle->setObjectName(QStringLiteral("Rectangle%1").arg(r + 1));
             rectangle->setGeometry(band.rect);
-            Rectangle.at(std::size_t(tab * 2 + row)) = rectangle;
+            Rectangle.at(std::size_t(r)) = rectangle;
             for (int column = 0; column < 5; ++column) {
                 const int i = tab * IndexLayout::kButtonsPerTab + row * 5 + column;
                 auto* button = new QPushButton(content());
+                button->setObjectName(QStringLiteral("bbLessonChoice%1").arg(i));
                 button->setGeometry(IndexLayout::buttonRect(i));
                 button->setFocusPolicy(Qt::NoFocus);
                 if (const QPixmap* picture = LessonCatalogue::lookup(i + 1).picture->get()) {
@@ -83,23 +75,17 @@ void IndexWindow::createControls()
     }
     showPageControls(0);
 
-    Canvas1 = new BackdropCanvas(content());
-    Canvas1->setGeometry(IndexLayout::kPortrait);
-    if (const QPixmap* portrait = pQuellbrook.get())
-        Canvas1->setBackdrop(*portrait);
-    Canvas2 = new BackdropCanvas(content());
-    Canvas2->setGeometry(IndexLayout::kLogo);
-    if (const QPixmap* logo = pLogoSmall.get())
-        Canvas2->setBackdrop(*logo);
+    Canvas1 = new BackdropCanvas(pQuellbrook, IndexLayout::kPortrait, content());
+    Canvas1->setObjectName(QStringLiteral("Canvas1"));
+    Canvas2 = new BackdropCanvas(pLogoSmall, IndexLayout::kLogo, content());
+    Canvas2->setObjectName(QStringLiteral("Canvas2"));
 
-    stWeb = new QLabel(QStringLiteral("-"), content());
+    stWeb = new LinkLabel(QStringLiteral("-"), Qt::white, content());
+    stWeb->setObjectName(QStringLiteral("stWeb"));
     stWeb->setGeometry(IndexLayout::kWebLink);
     stWeb->setAlignment(Qt::AlignCenter);
-    stWeb->setFont(QFont(QStringLiteral("Geneva")));
-    QPalette palette = stWeb->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    stWeb->setPalette(palette);
-    stWeb->installEventFilter(this);
+    stWeb->applyFont(design.family(), 0);
+    connect(stWeb, &LinkLabel::activated, this, &IndexWindow::stWeb_MouseUp);
 
     connect(TabPanel1, &QTabWidget::currentChanged, this, [this](int page) {
         showPageControls(page);
@@ -117,7 +103,7 @@ void IndexWindow::showPageControls(int page)
 
 void IndexWindow::Event_Open()
 {
-    bOptionPicked = false;
+    mOptionPicked = false;
     mAppearanceUpdate();
     TabPanel1->setCurrentIndex(mGlobals.iTabPanels);
 }
@@ -125,10 +111,7 @@ void IndexWindow::Event_Open()
 void IndexWindow::mAppearanceUpdate()
 {
     TabPanel1->setFont(interfaceFont(mGlobals.sTheFont, mGlobals.iTheFontSize));
-    stWeb->setText(QStringLiteral(DOODLE_WEB_ADDRESS));
-    QFont font = stWeb->font();
-    font.setUnderline(true);
-    stWeb->setFont(font);
+    stWeb->setText(webAddress());
 }
 
 void IndexWindow::TabPanel1_Change()
@@ -145,18 +128,18 @@ void IndexWindow::bbLessonChoice_Action(int index)
 {
     platform().playSound(sndRegSuccess, 25);
     mGlobals.iLessonNumber = index + 1;
-    // The page window reads iLessonNumber while it opens.
-    if (LessonCatalogue::lookup(mGlobals.iLessonNumber).layout == LessonEntry::Layout::wWide)
-        wWide()->show();
-    else
-        wTall()->show();
-    bOptionPicked = true;
+    emit lessonChosen(mGlobals.iLessonNumber);
+}
+
+void IndexWindow::closeAfterChoice()
+{
+    mOptionPicked = true;
     close();
 }
 
 void IndexWindow::Event_Close()
 {
-    if (!bOptionPicked)
+    if (!mOptionPicked)
         platform().quit(0);
 }
 
@@ -166,45 +149,7 @@ void IndexWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void IndexWindow::stWeb_MouseEnter()
-{
-    stWeb->setCursor(Qt::PointingHandCursor);
-}
-
-void IndexWindow::stWeb_MouseExit()
-{
-    stWeb->setCursor(Qt::ArrowCursor);
-}
-
-bool IndexWindow::stWeb_MouseDown()
-{
-    return true;
-}
-
 void IndexWindow::stWeb_MouseUp()
 {
-    platform().openUrl(QStringLiteral(DOODLE_WEB_ADDRESS));
-}
-
-bool IndexWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == stWeb) {
-        switch (event->type()) {
-        case QEvent::Enter:
-            stWeb_MouseEnter();
-            break;
-        case QEvent::Leave:
-            stWeb_MouseExit();
-            break;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            return stWeb_MouseDown();
-        case QEvent::MouseButtonRelease:
-            stWeb_MouseUp();
-            return true;
-        default:
-            break;
-        }
-    }
-    return DocumentWindow::eventFilter(watched, event);
+    platform().openUrl(webAddress());
 }

@@ -5,49 +5,51 @@
 #include <array>
 
 class BackdropCanvas;
-class QLabel;
+class LinkLabel;
 class QPushButton;
 class QTabWidget;
 class RowBand;
 
 // The lesson index: 50 picture buttons on five tab pages. Choosing one
-// starts that lesson in its page window and closes the index; closing the
-// index any other way ends the program.
+// records the lesson and says so (lessonChosen); the application then opens
+// the lesson's page window and closes the index with closeAfterChoice().
+// Closing the index any other way ends the program.
 class IndexWindow : public DocumentWindow {
     Q_OBJECT
 public:
     IndexWindow();
 
     // Set once a lesson is chosen, so the close that follows does not quit.
-    bool bOptionPicked = false;
+    bool bOptionPicked() const { return mOptionPicked; }
 
     void Event_Open();
     void Event_Close();
     void mAppearanceUpdate();
     void TabPanel1_Change();
     void bbLessonChoice_Action(int index);
-    void stWeb_MouseEnter();
-    void stWeb_MouseExit();
-    bool stWeb_MouseDown();
     void stWeb_MouseUp();
 
-    QTabWidget* TabPanel1 = nullptr;
-    std::array<RowBand*, 10> Rectangle{};  // Rectangle1 to Rectangle10
-    std::array<QPushButton*, 50> bbLessonChoice{};
-    BackdropCanvas* Canvas1 = nullptr;
-    BackdropCanvas* Canvas2 = nullptr;
-    QLabel* stWeb = nullptr;
+    // The close that follows a choice: it does not end the program.
+    void closeAfterChoice();
+
+signals:
+    // `lesson` is 1 to 50 and already in the shared state.
+    void lessonChosen(int lesson);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
     // The bands and buttons belong to the tab pages: only the selected
     // page's are shown.
     void showPageControls(int page);
-};
 
-// The index window, built and opened if none is open.
-IndexWindow* wMain();
+    bool mOptionPicked = false;
+    QTabWidget* TabPanel1 = nullptr;
+    std::array<RowBand*, 10> Rectangle{};  // Rectangle1 to Rectangle10
+    std::array<QPushButton*, 50> bbLessonChoice{};
+    BackdropCanvas* Canvas1 = nullptr;
+    BackdropCanvas* Canvas2 = nullptr;
+    LinkLabel* stWeb = nullptr;
+};

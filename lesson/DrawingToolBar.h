@@ -3,15 +3,32 @@
 #include "DrawingToolState.h"
 
 #include <QObject>
+#include <array>
 
-class LessonPageWindow;
+class ColourStrip;
+class QLabel;
+class QPushButton;
+class SketchCanv;
 
-// Wires the page window's tool row and its File and Tools commands to the
-// tool state and the sketch canvas, and keeps the buttons showing the state.
+// The controls of the tool row and the canvas they drive: all the tool bar
+// may touch of its window.
+struct ToolRow {
+    std::array<QPushButton*, 3> modeButn{};
+    QPushButton* bbEraser = nullptr;
+    QPushButton* bbBigger = nullptr;
+    QPushButton* bbSmaller = nullptr;
+    QPushButton* bbClear = nullptr;
+    ColourStrip* cvPenColor = nullptr;
+    QLabel* stPenColor = nullptr;
+    SketchCanv* cvDraw = nullptr;
+};
+
+// Wires the tool row and the Tools, Clear and Save commands to the tool
+// state and the sketch canvas, and keeps the buttons showing the state.
 class DrawingToolBar : public QObject {
     Q_OBJECT
 public:
-    explicit DrawingToolBar(LessonPageWindow& window);
+    DrawingToolBar(const ToolRow& row, QObject* parent);
 
     const DrawingToolState& state() const { return mState; }
 
@@ -30,12 +47,11 @@ public:
     void _ToolsOval_Action() { toolsMenu(2); }
     void _FileClearDrawingSpace_Action() { bbClear_Action(); }
     void _FileSave_Action();
-    void _FilePrint_Action();
 
 private:
     void toolsMenu(int index);
     void showState();
 
-    LessonPageWindow& mWindow;
+    ToolRow mRow;
     DrawingToolState mState;
 };

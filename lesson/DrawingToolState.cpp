@@ -3,19 +3,21 @@
 #include "Media.h"
 #include "Platform.h"
 
-DrawingToolState::DrawingToolState(int& iMode, int& iPenSize, QColor& c)
-    : mMode(iMode), mPenSize(iPenSize), mColour(c)
+DrawingToolState::DrawingToolState(Tool& iMode, Pen& pen) : mMode(iMode), mPen(pen)
 {
 }
 
 void DrawingToolState::mSetVariables()
 {
     modePressed = {true, false, false};
-    setToolFlags(0);
+    bPenTool = true;
+    bLineTool = false;
+    bOvalTool = false;
 }
 
-void DrawingToolState::setToolFlags(int index)
+void DrawingToolState::setTool(int index)
 {
+    mMode = Tool(index);
     bPenTool = index == 0;
     bLineTool = index == 1;
     bOvalTool = index == 2;
@@ -24,24 +26,21 @@ void DrawingToolState::setToolFlags(int index)
 void DrawingToolState::modeButn_Action(int index, bool pressedAfterClick)
 {
     if (bEraserSelected) {
-        eraserPressed = false;
         bEraserSelected = false;
-        mColour = cPrevPenColor;
+        mPen.c = cPrevPenColor;
     }
-    mMode = index;
+    setTool(index);
     for (int i = 0; i < 3; ++i)
         modePressed[i] = i == index ? pressedAfterClick : false;
-    setToolFlags(index);
     platform().playSound(SelectBlop, 50);
 }
 
 void DrawingToolState::toolsMenu_Action(int index)
 {
     platform().playSound(SelectBlop, 50);
-    mMode = index;
+    setTool(index);
     for (int i = 0; i < 3; ++i)
         modePressed[i] = i == index;
-    setToolFlags(index);
 }
 
 void DrawingToolState::bbEraser_Action()
@@ -49,27 +48,23 @@ void DrawingToolState::bbEraser_Action()
     // A second press must not put white aside as the pen colour, or the
     // next tool would draw invisibly.
     if (!bEraserSelected)
-        cPrevPenColor = mColour;
+        cPrevPenColor = mPen.c;
     bEraserSelected = true;
     modePressed = {false, false, false};
-    eraserPressed = true;
-    setToolFlags(0);
-    mMode = 0;
-    mColour = QColor(255, 255, 255);
+    setTool(0);
+    mPen.c = QColor(255, 255, 255);
     platform().playSound(SelectBlop, 50);
 }
 
 void DrawingToolState::bbBigger_Action()
 {
-    if (mPenSize < kBiggestPen)
-        mPenSize += 2;
+    mPen.iPenSize = mPen.iPenSize.bigger();
     platform().playSound(SelectCongaHi, 50);
 }
 
 void DrawingToolState::bbSmaller_Action()
 {
-    if (mPenSize > kSmallestPen)
-        mPenSize -= 2;
+    mPen.iPenSize = mPen.iPenSize.smaller();
     platform().playSound(SelectCongaLow, 50);
 }
 
@@ -78,6 +73,6 @@ void DrawingToolState::cvPenColor_MouseUp(QPoint at, const QImage& strip)
     const bool inner = at.x() > 1 && at.x() < 121 && at.y() > 1 && at.y() < 25;
     if (!inner || !strip.valid(at))
         return;
-    mColour = QColor(strip.pixel(at)).toRgb();
+    mPen.c = QColor(strip.pixel(at)).toRgb();
     platform().playSound(SelectWhite, 100);
 }

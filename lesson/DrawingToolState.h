@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Pen.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPoint>
@@ -7,22 +9,21 @@
 
 // The drawing tool bar's state and actions: which tool is chosen, the
 // eraser, the pen size and the pen colour. It drives the canvas only
-// through the canvas's own mode, pen size and colour, which it holds by
-// reference, and tells the window which buttons show pressed.
+// through the canvas's tool and pen, which it holds by reference, and tells
+// the window which buttons show pressed.
 class DrawingToolState {
 public:
-    DrawingToolState(int& iMode, int& iPenSize, QColor& c);
+    DrawingToolState(Tool& iMode, Pen& pen);
 
     // Exactly one of the three is set; the menu disables the current tool.
     bool bPenTool = false;
     bool bLineTool = false;
     bool bOvalTool = false;
     QColor cPrevPenColor = Qt::black;  // the colour put aside while erasing
-    bool bEraserSelected = false;
+    bool bEraserSelected = false;      // the eraser is on, and its button shows pressed
 
-    // What the buttons show.
-    std::array<bool, 3> modePressed{};  // modeButn 0 pen, 1 line, 2 oval
-    bool eraserPressed = false;
+    // What the tool toggles show: modeButn 0 pen, 1 line, 2 oval.
+    std::array<bool, 3> modePressed{};
 
     void mSetVariables();
     // A click on tool toggle `index`; `pressedAfterClick` is the state the
@@ -37,13 +38,9 @@ public:
     // inner area counts; the outer pixels are the strip's frame.
     void cvPenColor_MouseUp(QPoint at, const QImage& strip);
 
-    static constexpr int kSmallestPen = 2;
-    static constexpr int kBiggestPen = 30;
-
 private:
-    void setToolFlags(int index);
+    void setTool(int index);
 
-    int& mMode;
-    int& mPenSize;
-    QColor& mColour;
+    Tool& mMode;
+    Pen& mPen;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LessonCatalogue.h"
+
 #include <QRect>
 #include <QSize>
 #include <array>
@@ -32,4 +34,8 @@ struct LessonLayout {
 
     static const LessonLayout& wide();
     static const LessonLayout& tall();
+    static const LessonLayout& of(LessonEntry::Layout kind)
+    {
+        return kind == LessonEntry::Layout::wWide ? wide() : tall();
+    }
 };

@@ -3,7 +3,6 @@
 #include "ColourStrip.h"
 #include "DrawingToolBar.h"
 #include "Globals.h"
-#include "IndexWindow.h"
 #include "Installation.h"
 #include "InterfaceFont.h"
 #include "LessonLayout.h"
@@ -12,7 +11,7 @@
 #include "PageArea.h"
 #include "PageLoader.h"
 #include "Platform.h"
-#include "SingleWindow.h"
+#include "PracticeSheet.h"
 #include "SketchCanv.h"
 
 #include <QCloseEvent>
@@ -22,33 +21,20 @@
 
 namespace {
 
-LessonPageWindow* pageWindow(SingleWindow<LessonPageWindow>& open, LessonEntry::Layout kind,
-                             const LessonLayout& layout)
-{
-    return open.obtain([&] {
-        auto* window = new LessonPageWindow(kind, layout);
-        window->centreOnScreen();
-        window->Event_Open();
-        window->show();
-        return window;
-    });
-}
-
 constexpr int kTipMilliseconds = 30000;
 
+QPushButton* makeButton(const char* name, const QString& caption, const QRect& where, bool enabled,
+                        QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(where);
+    button->setEnabled(enabled);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
 } // namespace
-
-LessonPageWindow* wWide()
-{
-    static SingleWindow<LessonPageWindow> open;
-    return pageWindow(open, LessonEntry::Layout::wWide, LessonLayout::wide());
-}
-
-LessonPageWindow* wTall()
-{
-    static SingleWindow<LessonPageWindow> open;
-    return pageWindow(open, LessonEntry::Layout::wTall, LessonLayout::tall());
-}
 
 QString LessonPageWindow::tipText()
 {
@@ -57,7 +43,7 @@ QString LessonPageWindow::tipText()
                           "work through the lesson again.");
 }
 
-LessonPageWindow::LessonPageWindow(LessonEntry::Layout kind, const LessonLayout& layout)
+LessonPageWindow::LessonPageWindow(LessonEntry::Layout kind)
     : DocumentWindow(LessonLayout::kContent), mKind(kind)
 {
     // Minimise only: no close button, no maximise.
@@ -70,92 +56,87 @@ LessonPageWindow::LessonPageWindow(LessonEntry::Layout kind, const LessonLayout&
         content()->setPalette(palette);
         content()->setAutoFillBackground(true);
     }
-    createControls(layout);
+    createControls(LessonLayout::of(kind));
     AddMenuHandlers();
 }
 
-namespace {
-
-QPushButton* makeButton(const QString& caption, const QRect& where, const QFont& font, bool enabled,
-                        QWidget* parent)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setGeometry(where);
-    button->setFont(font);
-    button->setEnabled(enabled);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-} // namespace
-
 void LessonPageWindow::createControls(const LessonLayout& layout)
 {
+    // Most captions take the interface font in mAppearanceUpdate; the two
+    // it leaves keep their design font, and the inert buttons the system's.
     QWidget* const area = content();
-    const QFont geneva12 = interfaceFont(QStringLiteral("Geneva"), 12);
-    const QFont geneva10 = interfaceFont(QStringLiteral("Geneva"), 10);
-    const QFont system = font();
+    const QFont design = interfaceFont(QString::fromLatin1(kInterfaceFace), kInterfaceSize);
 
     cvGraphic = new PageArea(area);
+    cvGraphic->setObjectName(QStringLiteral("cvGraphic"));
     cvGraphic->setGeometry(layout.cvGraphic);
 
     cvDraw = new SketchCanv(area);
+    cvDraw->setObjectName(QStringLiteral("cvDraw"));
     cvDraw->setGeometry(layout.cvDraw);
     cvDraw->Event_Open();
 
-    bbClear = makeButton(QStringLiteral("Clear"), layout.bbClear, geneva12, true, area);
-    bbPrevious = makeButton(QStringLiteral("< Previous Page"), layout.bbPrevious, geneva12, false, area);
-    bbNext = makeButton(QStringLiteral("Next Page >"), layout.bbNext, geneva12, true, area);
+    bbClear = makeButton("bbClear", QStringLiteral("Clear"), layout.bbClear, true, area);
+    bbPrevious = makeButton("bbPrevious", QStringLiteral("< Previous Page"), layout.bbPrevious, false, area);
+    bbNext = makeButton("bbNext", QStringLiteral("Next Page >"), layout.bbNext, true, area);
 
     stTip = new QLabel(tipText(), area);
+    stTip->setObjectName(QStringLiteral("stTip"));
     stTip->setGeometry(layout.stTip);
-    stTip->setFont(geneva10);
     stTip->setWordWrap(true);
     stTip->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    bbIndex = makeButton(QStringLiteral("Index"), layout.bbIndex, geneva12, true, area);
-    bbPen = makeButton(QStringLiteral("Pen"), layout.bbPen, system, false, area);
-    bbEraser = makeButton(QStringLiteral("Eraser"), layout.bbEraser, geneva12, true, area);
-    bbPlus = makeButton(QStringLiteral("- Lighter"), layout.bbPlus, system, false, area);
-    bbMinus = makeButton(QStringLiteral("+ Darker"), layout.bbMinus, system, false, area);
+    bbIndex = makeButton("bbIndex", QStringLiteral("Index"), layout.bbIndex, true, area);
+    bbPen = makeButton("bbPen", QStringLiteral("Pen"), layout.bbPen, false, area);
+    bbEraser = makeButton("bbEraser", QStringLiteral("Eraser"), layout.bbEraser, true, area);
+    bbEraser->setFont(design);
+    bbPlus = makeButton("bbPlus", QStringLiteral("- Lighter"), layout.bbPlus, false, area);
+    bbMinus = makeButton("bbMinus", QStringLiteral("+ Darker"), layout.bbMinus, false, area);
 
     cvPenColor = new ColourStrip(pallette, layout.cvPenColor, area);
+    cvPenColor->setObjectName(QStringLiteral("cvPenColor"));
 
     stPenColor = new QLabel(QStringLiteral("Pen Color:"), area);
+    stPenColor->setObjectName(QStringLiteral("stPenColor"));
     stPenColor->setGeometry(layout.stPenColor);
-    stPenColor->setFont(geneva10);
     stPenColor->hide();
 
     // Counts from creation; nothing restarts it.
     Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
     Timer1->setInterval(kTipMilliseconds);
     connect(Timer1, &QTimer::timeout, this, &LessonPageWindow::Timer1_Action);
     Timer1->start();
 
-    bbBigger = makeButton(QStringLiteral("+"), layout.bbBigger, geneva10, true, area);
-    bbSmaller = makeButton(QStringLiteral("-"), layout.bbSmaller, geneva10, true, area);
+    bbBigger = makeButton("bbBigger", QStringLiteral("+"), layout.bbBigger, true, area);
+    bbSmaller = makeButton("bbSmaller", QStringLiteral("-"), layout.bbSmaller, true, area);
     const char* const modes[] = {"Pen", "Line", "Oval"};
     for (std::size_t i = 0; i < modeButn.size(); ++i) {
-        modeButn[i] = makeButton(QString::fromLatin1(modes[i]), layout.modeButn.at(i), geneva12, true, area);
+        // Elements of the control array "modeButn"; "modeButn2" is the brush.
+        const QByteArray name = "modeButn[" + QByteArray::number(int(i)) + ']';
+        modeButn[i] = makeButton(name.constData(), QString::fromLatin1(modes[i]), layout.modeButn.at(i), true, area);
         modeButn[i]->setCheckable(true);
     }
-    if (layout.modeButn2)
-        modeButn2 = makeButton(QStringLiteral("Brush"), *layout.modeButn2, geneva12, false, area);
+    if (layout.modeButn2) {
+        modeButn2 = makeButton("modeButn2", QStringLiteral("Brush"), *layout.modeButn2, false, area);
+        modeButn2->setFont(design);
+    }
 
-    connect(bbPrevious, &QPushButton::clicked, this, &LessonPageWindow::bbPrevious_Action);
-    connect(bbNext, &QPushButton::clicked, this, &LessonPageWindow::bbNext_Action);
-    connect(bbIndex, &QPushButton::clicked, this, &LessonPageWindow::bbIndex_Action);
-    toolBar = new DrawingToolBar(*this);
+    connect(bbPrevious, &QPushButton::clicked, this, &LessonPageWindow::mPrevious);
+    connect(bbNext, &QPushButton::clicked, this, &LessonPageWindow::mNext);
+    connect(bbIndex, &QPushButton::clicked, this, &LessonPageWindow::mReturnToIndex);
+    toolBar = new DrawingToolBar(
+        ToolRow{modeButn, bbEraser, bbBigger, bbSmaller, bbClear, cvPenColor, stPenColor, cvDraw}, this);
 }
 
 void LessonPageWindow::AddMenuHandlers()
 {
     bindMenuHandler(QStringLiteral("FileReturntoIndex"), [this] { mReturnToIndex(); });
-    bindMenuHandler(QStringLiteral("NavigationPreviousPage"), [this] { mPrevious(); });
-    bindMenuHandler(QStringLiteral("NavigationNextPage"), [this] { mNext(); });
-    bindMenuHandler(QStringLiteral("FilePrint"), [this] { toolBar->_FilePrint_Action(); });
+    bindMenuHandler(QStringLiteral("FilePrint"), [this] { _FilePrint_Action(); });
     bindMenuHandler(QStringLiteral("FileSave"), [this] { toolBar->_FileSave_Action(); });
+    bindMenuHandler(QStringLiteral("NavigationNextPage"), [this] { mNext(); });
+    bindMenuHandler(QStringLiteral("NavigationPreviousPage"), [this] { mPrevious(); });
     bindMenuHandler(QStringLiteral("ToolsLine"), [this] { toolBar->_ToolsLine_Action(); });
     bindMenuHandler(QStringLiteral("ToolsOval"), [this] { toolBar->_ToolsOval_Action(); });
     bindMenuHandler(QStringLiteral("ToolsPen"), [this] { toolBar->_ToolsPen_Action(); });
@@ -165,6 +146,8 @@ void LessonPageWindow::AddMenuHandlers()
 
 void LessonPageWindow::Event_Open()
 {
+    mLesson = mGlobals.iLessonNumber;
+    cvDraw->setLessonNumber(mLesson);
     mAppearanceUpdate();
     mPageSetup();
     mSetVariables();
@@ -175,10 +158,7 @@ void LessonPageWindow::mAppearanceUpdate()
 {
     const QFont regular = interfaceFont(mGlobals.sTheFont, mGlobals.iTheFontSize);
     const QFont small = interfaceFont(mGlobals.sTheFont, mGlobals.iTheFontSize - 2);
-    for (QWidget* control : {static_cast<QWidget*>(bbClear), static_cast<QWidget*>(bbNext),
-                             static_cast<QWidget*>(bbPrevious), static_cast<QWidget*>(bbIndex),
-                             static_cast<QWidget*>(modeButn[0]), static_cast<QWidget*>(modeButn[1]),
-                             static_cast<QWidget*>(modeButn[2])})
+    for (QWidget* control : {bbClear, bbNext, bbPrevious, bbIndex, modeButn[0], modeButn[1], modeButn[2]})
         control->setFont(regular);
     for (QWidget* control : {static_cast<QWidget*>(stTip), static_cast<QWidget*>(stPenColor),
                              static_cast<QWidget*>(bbBigger), static_cast<QWidget*>(bbSmaller)})
@@ -192,50 +172,50 @@ void LessonPageWindow::mSetVariables()
 
 void LessonPageWindow::mPageSetup()
 {
-    setWindowTitle(QStringLiteral("Doodlewise - Lesson %1").arg(mGlobals.iLessonNumber));
+    setWindowTitle(QStringLiteral("Doodlewise - Lesson %1").arg(mLesson));
 }
 
 void LessonPageWindow::mLoadPicture()
 {
-    pages.seed(LessonCatalogue::lookup(mGlobals.iLessonNumber));
+    mPages.seed(LessonCatalogue::lookup(mLesson));
     mShowPage();
 }
 
 void LessonPageWindow::mNext()
 {
-    if (!pages.canGoForward()) {
+    if (!mPages.canGoForward()) {
         platform().beep();
         return;
     }
     platform().playSound(SelectCongaHi, 100);
-    pages.forward();
+    mPages.forward();
     mShowPage();
     updateNavigationButtons();
 }
 
 void LessonPageWindow::mPrevious()
 {
-    if (!pages.canGoBack()) {
+    if (!mPages.canGoBack()) {
         platform().beep();
         return;
     }
     platform().playSound(SelectCongaLow, 100);
-    pages.back();
+    mPages.back();
     mShowPage();
     updateNavigationButtons();
 }
 
 void LessonPageWindow::updateNavigationButtons()
 {
-    bbPrevious->setEnabled(pages.canGoBack());
-    bbNext->setEnabled(pages.canGoForward());
+    bbPrevious->setEnabled(mPages.canGoBack());
+    bbNext->setEnabled(mPages.canGoForward());
 }
 
 void LessonPageWindow::mShowPage()
 {
     // The pack is found and opened afresh on every call, so a pack that goes
     // missing mid-lesson is noticed at the next page.
-    PageLoader::Result result = PageLoader::fetch(Installation::packPath(), pages.iPageNumber);
+    const PageLoader::Result result = PageLoader::fetch(Installation::packPath(), mPages.iPageNumber);
     switch (result.outcome) {
     case PageLoader::Outcome::PackMissing:
         platform().showMessage(PageLoader::missingMessage());
@@ -258,8 +238,7 @@ void LessonPageWindow::mShowPage()
 void LessonPageWindow::mReturnToIndex()
 {
     platform().playSound(BreathDown, 50);
-    wMain()->show();
-    closeFromProgram();
+    emit returnToIndex();
 }
 
 void LessonPageWindow::Timer1_Action()
@@ -267,12 +246,18 @@ void LessonPageWindow::Timer1_Action()
     stTip->hide();
 }
 
+void LessonPageWindow::_FilePrint_Action()
+{
+    const SheetLayout layout = mKind == LessonEntry::Layout::wWide ? SheetLayout::wide() : SheetLayout::tall();
+    PracticeSheet(mLesson, cvDraw->mBigBuf, layout, mGlobals.sTheFont).print();
+}
+
 void LessonPageWindow::Event_EnableMenuItems(MenuBar& bar)
 {
     for (const char* item : {"FilePrint", "FileReturntoIndex", "FileSave", "FileClearDrawingSpace"})
         bar.enableItem(QString::fromLatin1(item), true);
-    bar.enableItem(QStringLiteral("NavigationNextPage"), pages.canGoForward());
-    bar.enableItem(QStringLiteral("NavigationPreviousPage"), pages.canGoBack());
+    bar.enableItem(QStringLiteral("NavigationNextPage"), mPages.canGoForward());
+    bar.enableItem(QStringLiteral("NavigationPreviousPage"), mPages.canGoBack());
     // Exactly one tool flag is set: its item is off, the other two on.
     const DrawingToolState& tools = toolBar->state();
     bar.enableItem(QStringLiteral("ToolsPen"), !tools.bPenTool);

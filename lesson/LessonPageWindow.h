@@ -6,9 +6,9 @@
 
 #include <array>
 
-class PageArea;
 class ColourStrip;
 class DrawingToolBar;
+class PageArea;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -18,16 +18,20 @@ struct LessonLayout;
 // The lesson page window: the page picture of the current lesson beside the
 // sketch area, page navigation, the drawing tool bar and a tip that goes
 // after 30 seconds. One class serves both layouts; the layout is data.
-// The window has no close button and ignores close requests from the
-// window system: it goes only by returning to the index or by quitting.
+// Returning to the index is a request (returnToIndex) that the application
+// answers by opening the index and closing this window with
+// closeFromProgram(); requests from the window system to close it are
+// refused, as it has no close button.
 class LessonPageWindow : public DocumentWindow {
     Q_OBJECT
 public:
-    LessonPageWindow(LessonEntry::Layout kind, const LessonLayout& layout);
+    explicit LessonPageWindow(LessonEntry::Layout kind);
 
     LessonEntry::Layout kind() const { return mKind; }
+    const PageNavigator& pages() const { return mPages; }
 
-    // The opening sequence, run by the accessors before they return.
+    // The opening sequence, run by the accessors before they return. The
+    // window takes the lesson from the shared state here, once.
     void Event_Open();
     void mAppearanceUpdate();
     void mSetVariables();
@@ -39,21 +43,32 @@ public:
     // Index button and Navigation > Return to Index.
     void mReturnToIndex();
     void Timer1_Action();
-
-    void bbPrevious_Action() { mPrevious(); }
-    void bbNext_Action() { mNext(); }
-    void bbIndex_Action() { mReturnToIndex(); }
+    void _FilePrint_Action();
 
     void Event_EnableMenuItems(MenuBar& bar) override;
 
-    // Closes the window for the program's own reasons; the window system's
-    // close requests are refused.
     void closeFromProgram();
 
-    PageNavigator pages;
+    static QString tipText();
 
-    // Controls, in creation (and stacking) order. The tool bar's handlers
-    // drive them; the ones below the visible area are inert.
+signals:
+    void returnToIndex();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls(const LessonLayout& layout);
+    void AddMenuHandlers();
+    void updateNavigationButtons();
+
+    LessonEntry::Layout mKind;
+    int mLesson = 0;
+    PageNavigator mPages;
+    bool mClosingOurselves = false;
+
+    // Controls, in creation (and stacking) order. The ones below the
+    // visible area are inert.
     PageArea* cvGraphic = nullptr;
     SketchCanv* cvDraw = nullptr;
     QPushButton* bbClear = nullptr;
@@ -73,23 +88,6 @@ public:
     std::array<QPushButton*, 3> modeButn{};
     QPushButton* modeButn2 = nullptr;  // wide layout only
 
-    // The tool row's handlers and the File and Tools commands.
+    // The tool row's handlers and the Tools, Clear and Save commands.
     DrawingToolBar* toolBar = nullptr;
-
-    static QString tipText();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void createControls(const LessonLayout& layout);
-    void AddMenuHandlers();
-    void updateNavigationButtons();
-
-    LessonEntry::Layout mKind;
-    bool mClosingOurselves = false;
 };
-
-// The page windows of the two layouts, built and opened if none is open.
-LessonPageWindow* wWide();
-LessonPageWindow* wTall();

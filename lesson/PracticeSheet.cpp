@@ -4,7 +4,6 @@
 #include "ProductTexts.h"
 
 #include <QPainter>
-#include <QPrinter>
 
 SheetLayout SheetLayout::wide()
 {
@@ -51,16 +50,5 @@ void PracticeSheet::paint(QPainter& painter) const
 
 void PracticeSheet::print() const
 {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!platform().runPageSetupDialog(printer))
-        return;
-    if (!platform().runPrintDialog(printer))
-        return;
-    QPainter painter;
-    // A printer that cannot start the job has already told the learner.
-    if (!painter.begin(&printer))
-        return;
-    const qreal scale = printer.resolution() / 72.0;
-    painter.scale(scale, scale);
-    paint(painter);
+    platform().printSheet([this](QPainter& painter) { paint(painter); });
 }

@@ -25,8 +25,8 @@ public:
     // area's top-left); the caller scales the painter to its device.
     void paint(QPainter& painter) const;
 
-    // Runs the page-setup and print dialogs through the platform seam and
-    // prints one sheet; a cancelled dialog prints nothing.
+    // Prints one sheet through the platform seam, which asks for the page
+    // setup and the printer first; a cancelled dialog prints nothing.
     void print() const;
 
 private:

@@ -31,7 +31,7 @@ std::unique_ptr<BenchCanvas> wideCanvas(bool shown)
 
 void scribble(SketchCanv& cv)
 {
-    cv.iPenSize = 8;
+    cv.pen.iPenSize = PenSize::atMost(8);
     for (int i = 0; i < 30; ++i) {
         cv.Event_MouseDown(i * 31, 10);
         cv.Event_MouseDrag(981 - i * 17, 330);
@@ -45,7 +45,7 @@ void scribble(SketchCanv& cv)
 void BM_FreehandStepPen30(benchmark::State& state)
 {
     auto cv = wideCanvas(false);
-    cv->iPenSize = 30;
+    cv->pen.iPenSize = PenSize::atMost(30);
     QImage screen(kWide, QImage::Format_RGB32);
     QPainter g(&screen);
     cv->Event_MouseDown(400, 170);
@@ -62,7 +62,7 @@ CANVAS_BENCHMARK(BM_FreehandStepPen30);
 void BM_FreehandStepPen30Widget(benchmark::State& state)
 {
     auto cv = wideCanvas(true);
-    cv->iPenSize = 30;
+    cv->pen.iPenSize = PenSize::atMost(30);
     cv->Event_MouseDown(400, 170);
     int i = 0;
     for (auto _ : state) {
@@ -79,8 +79,8 @@ void BM_PreviewStepWholeWidthLine(benchmark::State& state)
 {
     auto cv = wideCanvas(true);
     scribble(*cv);
-    cv->iMode = 1;
-    cv->iPenSize = 30;
+    cv->iMode = Tool(1);
+    cv->pen.iPenSize = PenSize::atMost(30);
     cv->Event_MouseDown(0, 170);
     int i = 0;
     for (auto _ : state) {

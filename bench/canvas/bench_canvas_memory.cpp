@@ -31,11 +31,11 @@ void BM_WideCanvasMemory(benchmark::State& state)
         cv.Event_Open();
         cv.show();
         QCoreApplication::processEvents();
-        cv.iPenSize = 30;
+        cv.pen.iPenSize = PenSize::atMost(30);
         cv.Event_MouseDown(10, 10);
         cv.Event_MouseDrag(970, 330);
         cv.Event_MouseUp(970, 330);
-        cv.iMode = 2;
+        cv.iMode = Tool(2);
         cv.Event_MouseDown(0, 0);
         cv.Event_MouseDrag(981, 340);
         QCoreApplication::processEvents();

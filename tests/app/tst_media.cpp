@@ -1,5 +1,4 @@
 #include "FakeBundle.h"
-#include "FileTypes.h"
 #include "Installation.h"
 #include "Media.h"
 #include "TestMain.h"
@@ -8,7 +7,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
-#include <QSoundEffect>
 
 namespace {
 
@@ -38,11 +36,10 @@ private slots:
     void pictureIsSharedAndFoundOnceInstalled();
     void unreadablePictureIsNothing();
     void soundIsLookedForOnce();
-    void presentSoundIsShared();
+    void presentSoundIsFound();
     void damagedSoundIsSilent_data();
     void damagedSoundIsSilent();
     void soundThatIsADeviceIsSilent();
-    void jpegFileType();
 };
 
 void TestMedia::resourceFolderBesideExecutable_data()
@@ -110,20 +107,17 @@ void TestMedia::soundIsLookedForOnce()
 {
     FakeBundle bundle;
     SoundItem late("Late", "Late.wav");
-    QCOMPARE(late.get(), nullptr);
+    QVERIFY(late.get().isEmpty());
     QVERIFY(bundle.write(QStringLiteral("Late.wav"), wavBytes()));
-    QCOMPARE(late.get(), nullptr);
+    QVERIFY(late.get().isEmpty());
 }
 
-void TestMedia::presentSoundIsShared()
+void TestMedia::presentSoundIsFound()
 {
     FakeBundle bundle;
     QVERIFY(bundle.write(QStringLiteral("Blip.wav"), wavBytes()));
     SoundItem blip("Blip", "Blip.wav");
-    QSoundEffect* sound = blip.get();
-    QVERIFY(sound);
-    QCOMPARE(blip.get(), sound);
-    QVERIFY(sound->source().isLocalFile());
+    QCOMPARE(blip.get(), bundle.resources() + QStringLiteral("/Blip.wav"));
 }
 
 void TestMedia::damagedSoundIsSilent_data()
@@ -145,7 +139,7 @@ void TestMedia::damagedSoundIsSilent()
     FakeBundle bundle;
     QVERIFY(bundle.write(QStringLiteral("Bad.wav"), bytes));
     SoundItem bad("Bad", "Bad.wav");
-    QCOMPARE(bad.get(), nullptr);
+    QVERIFY(bad.get().isEmpty());
 }
 
 void TestMedia::soundThatIsADeviceIsSilent()
@@ -153,22 +147,11 @@ void TestMedia::soundThatIsADeviceIsSilent()
     FakeBundle bundle;
     QVERIFY(QFile::link(QStringLiteral("/dev/zero"), bundle.resources() + QStringLiteral("/Zero.wav")));
     SoundItem zero("Zero", "Zero.wav");
-    QCOMPARE(zero.get(), nullptr);
+    QVERIFY(zero.get().isEmpty());
     // Stereo 8-bit is as good as mono 16-bit.
     QVERIFY(bundle.write(QStringLiteral("Stereo.wav"), wavBytes(2, 8)));
     SoundItem stereo("Stereo", "Stereo.wav");
-    QVERIFY(stereo.get());
-}
-
-void TestMedia::jpegFileType()
-{
-    registerFileTypes();
-    const FileType& jpeg = FileTypes1().JPEG;
-    QCOMPARE(jpeg.name, QStringLiteral("JPEG"));
-    QCOMPARE(jpeg.extension, QStringLiteral(".jpg"));
-    QCOMPARE(jpeg.macType, QStringLiteral("JPEG"));
-    QCOMPARE(jpeg.macCreator, QStringLiteral("QKV9"));
-    QCOMPARE(jpeg.filter(), QStringLiteral("JPEG (*.jpg)"));
+    QVERIFY(!stereo.get().isEmpty());
 }
 
 DOODLE_TEST_MAIN(TestMedia)

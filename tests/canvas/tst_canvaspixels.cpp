@@ -25,13 +25,13 @@ QImage buffer(int w, int h)
 
 QImage line(QImage image, QPoint a, QPoint b, int p, QRgb colour = kBlack)
 {
-    LineShape().draw(image, a, b, p, colour, image.rect());
+    LineShape().draw(image, a, b, PenSize::atMost(p), colour, image.rect());
     return image;
 }
 
 QImage oval(QImage image, QPoint a, QPoint b, int p, QRgb colour = kBlack)
 {
-    OvalShape().draw(image, a, b, p, colour, image.rect());
+    OvalShape().draw(image, a, b, PenSize::atMost(p), colour, image.rect());
     return image;
 }
 
@@ -76,7 +76,9 @@ private slots:
     void whiteOvalErasesTheWholeOuterOval();
     void ovalFillIsSymmetricAndClipped();
 
-    void shapeByToolNumber();
+    void shapeByTool();
+    void penSizes_data();
+    void penSizes();
     void previewRectangle_data();
     void previewRectangle();
 
@@ -124,7 +126,7 @@ void TestCanvasPixels::straightStrokeIsPenWideWithSquareEnds()
     QFETCH(int, p);
     const QImage image = line(buffer(100, 100), a, b, p);
     // p wide across, and reaching p/2 past each end point, at 3x.
-    const QRect expected = CanvasRects::toBuffer(CanvasRects::segment(a, b, p));
+    const QRect expected = CanvasRects::toBuffer(CanvasRects::segment(a, b, PenSize::atMost(p)));
     QCOMPARE(inkBounds(image), expected);
     QVERIFY(fullyInked(image, expected));
     const bool horizontal = a.y() == b.y();
@@ -161,7 +163,7 @@ void TestCanvasPixels::strokeFillsExactlyItsChangedRectangleBounds()
     QFETCH(QPoint, b);
     QFETCH(int, p);
     const QImage image = line(buffer(100, 100), a, b, p);
-    QCOMPARE(inkBounds(image), CanvasRects::toBuffer(CanvasRects::segment(a, b, p)));
+    QCOMPARE(inkBounds(image), CanvasRects::toBuffer(CanvasRects::segment(a, b, PenSize::atMost(p))));
 }
 
 void TestCanvasPixels::strokeIsSameFromEitherEnd()
@@ -225,7 +227,7 @@ void TestCanvasPixels::clipRectangleIsRespected()
 {
     QImage image = buffer(40, 40);
     const QRect clip(30, 30, 20, 10);
-    LineShape().draw(image, {0, 0}, {39, 39}, 10, kBlack, clip);
+    LineShape().draw(image, {0, 0}, {39, 39}, PenSize::atMost(10), kBlack, clip);
     QVERIFY(inkCount(image) > 0);
     QVERIFY(clip.contains(inkBounds(image)));
 }
@@ -312,17 +314,42 @@ void TestCanvasPixels::ovalFillIsSymmetricAndClipped()
     QCOMPARE(clipped, roomy.copy(50, 40, 41, 30));
 }
 
-void TestCanvasPixels::shapeByToolNumber()
+void TestCanvasPixels::shapeByTool()
 {
     QImage image = buffer(40, 40);
-    Shape::forMode(0).draw(image, {5, 5}, {30, 30}, 4, kBlack, image.rect());
-    Shape::forMode(3).draw(image, {5, 5}, {30, 30}, 4, kBlack, image.rect());
-    Shape::forMode(-1).draw(image, {5, 5}, {30, 30}, 4, kBlack, image.rect());
+    Shape::forTool(Tool::Pen).draw(image, {5, 5}, {30, 30}, PenSize::atMost(4), kBlack, image.rect());
     QCOMPARE(inkCount(image), 0);
-    QVERIFY(dynamic_cast<const LineShape*>(&Shape::forMode(1)));
-    QVERIFY(dynamic_cast<const OvalShape*>(&Shape::forMode(2)));
-    QCOMPARE(Shape::forMode(1).margin(30), 16);
-    QCOMPARE(Shape::forMode(2).margin(30), 1);
+    QVERIFY(dynamic_cast<const LineShape*>(&Shape::forTool(Tool::Line)));
+    QVERIFY(dynamic_cast<const OvalShape*>(&Shape::forTool(Tool::Oval)));
+    QCOMPARE(Shape::forTool(Tool::Line).margin(PenSize::atMost(30)), 16);
+    QCOMPARE(Shape::forTool(Tool::Oval).margin(PenSize::atMost(30)), 1);
+}
+
+void TestCanvasPixels::penSizes_data()
+{
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("bigger");
+    QTest::addColumn<int>("smaller");
+    QTest::newRow("smallest") << 2 << 2 << 4 << 2;
+    QTest::newRow("middle") << 16 << 16 << 18 << 14;
+    QTest::newRow("biggest") << 30 << 30 << 30 << 28;
+    QTest::newRow("odd rounds down") << 7 << 6 << 8 << 4;
+    QTest::newRow("too small") << -5 << 2 << 4 << 2;
+    QTest::newRow("too big") << 99 << 30 << 30 << 28;
+}
+
+void TestCanvasPixels::penSizes()
+{
+    QFETCH(int, asked);
+    QFETCH(int, size);
+    QFETCH(int, bigger);
+    QFETCH(int, smaller);
+    const PenSize pen = PenSize::atMost(asked);
+    QCOMPARE(pen.pixels(), size);
+    QCOMPARE(pen.bigger().pixels(), bigger);
+    QCOMPARE(pen.smaller().pixels(), smaller);
+    QCOMPARE(PenSize().pixels(), 2);
 }
 
 void TestCanvasPixels::previewRectangle_data()
@@ -354,8 +381,8 @@ void TestCanvasPixels::previewRectangle()
     // The line it refreshes for lies inside, whatever the pen (m = p/2 + 1).
     const int p = 2 * (m - 1);
     if (p > 0) {
-        QVERIFY(r.contains(CanvasRects::segment(press, now, p)));
-        QVERIFY(r.contains(CanvasRects::segment(press, last, p)));
+        QVERIFY(r.contains(CanvasRects::segment(press, now, PenSize::atMost(p))));
+        QVERIFY(r.contains(CanvasRects::segment(press, last, PenSize::atMost(p))));
     }
 }
 

@@ -2,7 +2,6 @@
 // what reaches the screen, clearing and saving.
 #include "BlockReduction.h"
 #include "CanvasRects.h"
-#include "Globals.h"
 #include "PixelProbe.h"
 #include "Shape.h"
 #include "SketchCanv.h"
@@ -53,7 +52,7 @@ QImage freehand(QSize control, const QList<QPoint>& points, int p, QRgb colour =
     QImage big = white(3 * control.width(), 3 * control.height());
     QPoint last = points.first();
     for (const QPoint& at : points) {
-        LineShape().draw(big, last, at, p, colour, big.rect());
+        LineShape().draw(big, last, at, PenSize::atMost(p), colour, big.rect());
         last = at;
     }
     return big;
@@ -96,7 +95,7 @@ private slots:
     void clickWithShapeTools_data();
     void clickWithShapeTools();
     void repaintShowsWholeDrawingSmoothed();
-    void paintRebuildKeepsOldDrawingTopLeft();
+    void outgrowingTheBuffersKeepsOldDrawingTopLeft();
     void clearingTwiceKeepsPenSettings();
 
     void saveWritesWhiteCanvasAtControlSize_data();
@@ -117,10 +116,10 @@ void TestSketchCanv::opensWithWhiteBuffersAtThreeTimesItsSize()
     QCOMPARE(cv->mTempBuf.format(), QImage::Format_RGB32);
     QVERIFY(allWhite(cv->mBigBuf.copy(0, 0, 300, 300)));
     QCOMPARE(cv->mBigBuf.pixel(2945, 1022), qRgb(255, 255, 255));
-    QCOMPARE(cv->iPenSize, 2);
-    QCOMPARE(cv->c, QColor(Qt::black));
-    QCOMPARE(cv->iMode, 0);
-    QCOMPARE(cv->mTrackMode, 0);
+    QCOMPARE(cv->pen.iPenSize.pixels(), 2);
+    QCOMPARE(cv->pen.c, QColor(Qt::black));
+    QCOMPARE(cv->iMode, Tool::Pen);
+    QCOMPARE(int(cv->mTrackMode), 0);
     QVERIFY(cv->bPen);
     QVERIFY(allWhite(screen(*cv)));
 }
@@ -129,17 +128,17 @@ void TestSketchCanv::clickPaintsPenSquareAtOnce()
 {
     auto cv = openCanvas(60, 40);
     QVERIFY(cv->Event_MouseDown(20, 15));
-    QCOMPARE(cv->mTrackMode, 1);
+    QCOMPARE(int(cv->mTrackMode), 1);
     QCOMPARE(inkBounds(cv->mBigBuf), QRect(57, 42, 6, 6));
     QCOMPARE(inkBounds(screen(*cv)), QRect(19, 14, 2, 2));
     cv->Event_MouseUp(20, 15);
-    QCOMPARE(cv->mTrackMode, 0);
+    QCOMPARE(int(cv->mTrackMode), 0);
 }
 
 void TestSketchCanv::dragDrawsChainedSegmentsAndNewPressStartsNewStroke()
 {
     auto cv = openCanvas(100, 60);
-    cv->iPenSize = 4;
+    cv->pen.iPenSize = PenSize::atMost(4);
     cv->Event_MouseDown(10, 10);
     cv->Event_MouseDrag(30, 12);
     cv->Event_MouseDrag(30, 12); // no movement: ignored
@@ -151,7 +150,7 @@ void TestSketchCanv::dragDrawsChainedSegmentsAndNewPressStartsNewStroke()
     cv->Event_MouseUp(90, 40);
     QCOMPARE(cv->mBigBuf.pixel(3 * 70, 3 * 40), qRgb(255, 255, 255)); // nothing joins the strokes
     QImage expected = freehand({100, 60}, {{10, 10}, {30, 12}, {50, 40}}, 4);
-    LineShape().draw(expected, {90, 40}, {90, 40}, 4, qRgb(0, 0, 0), expected.rect());
+    LineShape().draw(expected, {90, 40}, {90, 40}, PenSize::atMost(4), qRgb(0, 0, 0), expected.rect());
     QCOMPARE(cv->mBigBuf, expected);
 }
 
@@ -172,18 +171,18 @@ void TestSketchCanv::mouseEventsDriveTheMachine()
 {
     auto cv = openCanvas(60, 40);
     sendMouse(*cv, QEvent::MouseButtonPress, {10, 10}, Qt::RightButton, Qt::RightButton);
-    QCOMPARE(cv->mTrackMode, 0);
+    QCOMPARE(int(cv->mTrackMode), 0);
     sendMouse(*cv, QEvent::MouseButtonRelease, {10, 10}, Qt::RightButton, Qt::NoButton);
 
-    cv->iMode = 1;
+    cv->iMode = Tool(1);
     sendMouse(*cv, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
-    QCOMPARE(cv->mTrackMode, 2);
+    QCOMPARE(int(cv->mTrackMode), 2);
     sendMouse(*cv, QEvent::MouseMove, {40, 25}, Qt::NoButton, Qt::LeftButton);
     QCOMPARE(cv->mLastMouseX, 40);
     QCOMPARE(cv->mLastMouseY, 25);
     QVERIFY(allWhite(cv->mBigBuf));
     sendMouse(*cv, QEvent::MouseButtonRelease, {41, 26}, Qt::LeftButton, Qt::NoButton);
-    QCOMPARE(cv->mTrackMode, 0);
+    QCOMPARE(int(cv->mTrackMode), 0);
     QCOMPARE(cv->mBigBuf, freehand({60, 40}, {{10, 10}, {40, 25}}, 2));
 
     // A move without the button held draws nothing.
@@ -201,16 +200,16 @@ void TestSketchCanv::screenUpdatesOnlyTheChangedRectangle()
     PaintSpy spy;
     cv->installEventFilter(&spy);
 
-    cv->iPenSize = 10;
+    cv->pen.iPenSize = PenSize::atMost(10);
     cv->Event_MouseDown(50, 50);
     QCoreApplication::processEvents();
     spy.painted = {};
     cv->Event_MouseDrag(70, 40);
     QCoreApplication::processEvents();
-    QCOMPARE(spy.painted, QRegion(CanvasRects::segment({50, 50}, {70, 40}, 10)));
+    QCOMPARE(spy.painted, QRegion(CanvasRects::segment({50, 50}, {70, 40}, PenSize::atMost(10))));
     cv->Event_MouseUp(70, 40);
 
-    cv->iMode = 2;
+    cv->iMode = Tool(2);
     cv->Event_MouseDown(20, 30);
     cv->Event_MouseDrag(60, 70);
     QCoreApplication::processEvents();
@@ -225,12 +224,12 @@ void TestSketchCanv::screenUpdatesOnlyTheChangedRectangle()
 void TestSketchCanv::pressAfterLostReleaseDropsTheOldPreview()
 {
     auto cv = openCanvas(100, 60);
-    cv->iMode = 1;
+    cv->iMode = Tool(1);
     cv->Event_MouseDown(10, 10);
     cv->Event_MouseDrag(90, 50); // the release is lost, e.g. to a dialog taking the mouse
-    cv->iMode = 0;
+    cv->iMode = Tool(0);
     cv->Event_MouseDown(50, 5);
-    QCOMPARE(cv->mTrackMode, 1);
+    QCOMPARE(int(cv->mTrackMode), 1);
     cv->Event_MouseUp(50, 5);
     QCOMPARE(inkBounds(screen(*cv)), QRect(49, 4, 2, 2));
     QCOMPARE(inkBounds(cv->mBigBuf), QRect(147, 12, 6, 6));
@@ -250,9 +249,9 @@ void TestSketchCanv::previewLeavesNoTrace()
     QFETCH(int, mode);
     QFETCH(int, p);
     auto cv = openCanvas(120, 90);
-    cv->iMode = mode;
-    cv->iPenSize = p;
-    cv->c = QColor(200, 0, 0);
+    cv->iMode = Tool(mode);
+    cv->pen.iPenSize = PenSize::atMost(p);
+    cv->pen.c = QColor(200, 0, 0);
     // Some drawing underneath, which the preview must not disturb.
     QImage drawing = freehand({120, 90}, {{0, 45}, {119, 45}}, 2);
     cv->mBigBuf = drawing;
@@ -264,12 +263,12 @@ void TestSketchCanv::previewLeavesNoTrace()
         QCOMPARE(cv->mBigBuf, drawing);
     }
     QImage expected = drawing;
-    Shape::forMode(mode).draw(expected, press, {70, 60}, p, qRgb(200, 0, 0), expected.rect());
+    Shape::forTool(Tool(mode)).draw(expected, press, {70, 60}, PenSize::atMost(p), qRgb(200, 0, 0), expected.rect());
     const QImage shown = BlockReduction::average(expected, QRect(0, 0, 120, 90));
     QCOMPARE(screen(*cv), shown);
 
     cv->Event_MouseUp(5, 85); // commits the last previewed shape, not the release point
-    QCOMPARE(cv->mTrackMode, 0);
+    QCOMPARE(int(cv->mTrackMode), 0);
     QCOMPARE(cv->mBigBuf, expected);
     QCOMPARE(screen(*cv), shown);
 }
@@ -287,8 +286,8 @@ void TestSketchCanv::clickWithShapeTools()
     QFETCH(int, mode);
     QFETCH(QRect, ink);
     auto cv = openCanvas(60, 40);
-    cv->iMode = mode;
-    cv->iPenSize = 6;
+    cv->iMode = Tool(mode);
+    cv->pen.iPenSize = PenSize::atMost(6);
     cv->Event_MouseDown(30, 20);
     cv->Event_MouseUp(30, 20);
     QCOMPARE(inkBounds(cv->mBigBuf), ink);
@@ -311,7 +310,7 @@ void TestSketchCanv::repaintShowsWholeDrawingSmoothed()
     QVERIFY(grey);
 }
 
-void TestSketchCanv::paintRebuildKeepsOldDrawingTopLeft()
+void TestSketchCanv::outgrowingTheBuffersKeepsOldDrawingTopLeft()
 {
     auto cv = openCanvas(20, 10);
     cv->Event_MouseDown(15, 5);
@@ -338,8 +337,8 @@ void TestSketchCanv::paintRebuildKeepsOldDrawingTopLeft()
 void TestSketchCanv::clearingTwiceKeepsPenSettings()
 {
     auto cv = openCanvas(60, 40);
-    cv->iPenSize = 6;
-    cv->c = QColor(255, 0, 0);
+    cv->pen.iPenSize = PenSize::atMost(6);
+    cv->pen.c = QColor(255, 0, 0);
     cv->Event_MouseDown(10, 10);
     cv->Event_MouseDrag(50, 30);
     cv->Event_MouseUp(50, 30);
@@ -349,8 +348,8 @@ void TestSketchCanv::clearingTwiceKeepsPenSettings()
         QVERIFY(allWhite(screen(*cv)));
         QCOMPARE(cv->mBigBuf.size(), QSize(180, 120));
     }
-    QCOMPARE(cv->iPenSize, 6);
-    QCOMPARE(cv->c, QColor(255, 0, 0));
+    QCOMPARE(cv->pen.iPenSize.pixels(), 6);
+    QCOMPARE(cv->pen.c, QColor(255, 0, 0));
     cv->Event_MouseDown(20, 20);
     cv->Event_MouseUp(20, 20);
     QCOMPARE(inkBounds(cv->mBigBuf), QRect(51, 51, 18, 18));
@@ -370,8 +369,8 @@ void TestSketchCanv::saveWritesWhiteCanvasAtControlSize()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("my drawing.jpg"));
     testPlatform().saveAnswer = path;
-    mGlobals.iLessonNumber = 12;
     auto cv = openCanvas(control.width(), control.height());
+    cv->setLessonNumber(12);
     cv->mSave();
     QCOMPARE(testPlatform().events, QStringList{QStringLiteral("save:Lesson 12.jpg")});
     QImageReader reader(path);
@@ -391,8 +390,8 @@ void TestSketchCanv::saveKeepsStartStrokeTwoPixelsWide()
     old.write("not a picture");
     old.close();
     testPlatform().saveAnswer = path;
-    mGlobals.iLessonNumber = 7;
     auto cv = openCanvas(120, 80);
+    cv->setLessonNumber(7);
     cv->Event_MouseDown(10, 20);
     cv->Event_MouseDrag(110, 20);
     cv->Event_MouseUp(110, 20);
@@ -413,8 +412,8 @@ void TestSketchCanv::cancelledSaveBeepsAndWritesNothing()
 {
     QTemporaryDir dir;
     testPlatform().saveAnswer.clear();
-    mGlobals.iLessonNumber = 50;
     auto cv = openCanvas(60, 40);
+    cv->setLessonNumber(50);
     cv->mSave();
     QCOMPARE(testPlatform().events,
              (QStringList{QStringLiteral("save:Lesson 50.jpg"), QStringLiteral("beep")}));
@@ -425,8 +424,8 @@ void TestSketchCanv::failedSaveIsReportedAndOldFileSurvives()
 {
     QTemporaryDir dir;
     testPlatform().saveAnswer = dir.filePath(QStringLiteral("gone/Lesson 3.jpg"));
-    mGlobals.iLessonNumber = 3;
     auto cv = openCanvas(60, 40);
+    cv->setLessonNumber(3);
     cv->mSave();
     QCOMPARE(testPlatform().messages().size(), 1);
     QVERIFY(testPlatform().messages().first().contains(QStringLiteral("\"Lesson 3.jpg\"")));

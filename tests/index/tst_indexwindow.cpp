@@ -1,22 +1,22 @@
 #include "BackdropCanvas.h"
+#include "Controls.h"
 #include "FakeBundle.h"
 #include "Globals.h"
 #include "IndexWindow.h"
 #include "LessonCatalogue.h"
-#include "LessonPageWindow.h"
+#include "LinkLabel.h"
 #include "Media.h"
-#include "PackFixture.h"
-#include "RowBand.h"
+#include "ProductTexts.h"
+#include "StartedGlobals.h"
 #include "TestMain.h"
 #include "TestPictures.h"
 
 #include <QEnterEvent>
-#include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
+#include <algorithm>
 #include <memory>
-
-using Layout = LessonEntry::Layout;
 
 namespace {
 
@@ -43,13 +43,14 @@ QImage rowGradient(QSize size)
     return picture;
 }
 
-QList<QPointer<DocumentWindow>> openWindows()
+QTabWidget* tabs(const IndexWindow* w)
 {
-    QList<QPointer<DocumentWindow>> windows;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<DocumentWindow*>(w); window && window->isVisible())
-            windows << window;
-    return windows;
+    return control<QTabWidget>(w, QStringLiteral("TabPanel1"));
+}
+
+QPushButton* lessonButton(const IndexWindow* w, int index)
+{
+    return control<QPushButton>(w, QStringLiteral("bbLessonChoice%1").arg(index));
 }
 
 } // namespace
@@ -61,19 +62,21 @@ private slots:
     void init();
     void cleanup();
 
-    void windowAsDesigned();
-    void buttons_data();
-    void buttons();
+    void controlsInPlace();
+    void eachTabShowsItsTenLessons();
     void rowBandsAndPortrait();
     void tabSounds();
+    void opensOnTheRememberedTab();
     void choosingALesson_data();
     void choosingALesson();
-    void tabComesBackAfterALesson();
     void closingWithoutChoiceQuits();
     void webLink();
 
 private:
+    IndexWindow* open();
+
     std::unique_ptr<FakeBundle> mBundle;
+    QPointer<IndexWindow> mWindow;
 };
 
 void TestIndexWindow::initTestCase()
@@ -85,105 +88,90 @@ void TestIndexWindow::initTestCase()
                                bmpBytes(solid(QSize(120, 120), pictureColour(entry.picture->fileName())))));
     QVERIFY(mBundle->write(QStringLiteral("pQuellbrook.bmp"), bmpBytes(rowGradient(QSize(73, 120)))));
     QVERIFY(mBundle->write(QStringLiteral("pLogoSmall.bmp"), bmpBytes(solid(QSize(286, 100), Qt::yellow))));
-    QVERIFY(PackFixture::writePages(mBundle->packPath(), 1, 283));
 }
 
 void TestIndexWindow::init()
 {
-    mGlobals = Globals{};
-    mGlobals.iLessonNumber = 1;
-    mGlobals.sTheFont = QStringLiteral("Geneva");
-    mGlobals.iTheFontSize = 12;
+    useStartedGlobals();
     testPlatform().clear();
 }
 
 void TestIndexWindow::cleanup()
 {
-    DocumentWindow::deleteAll();
+    delete mWindow.data();
 }
 
-void TestIndexWindow::windowAsDesigned()
+// The window as the application opens it.
+IndexWindow* TestIndexWindow::open()
 {
-    IndexWindow* w = wMain();
-    QCOMPARE(wMain(), w);
-    QVERIFY(w->isVisible());
-    QCOMPARE(w->content()->size(), QSize(1005, 550));
+    mWindow = new IndexWindow;
+    mWindow->Event_Open();
+    mWindow->show();
+    return mWindow;
+}
+
+void TestIndexWindow::controlsInPlace()
+{
+    IndexWindow* w = open();
     QVERIFY(w->windowTitle().isEmpty());
     QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(!w->bOptionPicked);
+    QVERIFY(!w->bOptionPicked());
+    QCOMPARE(tabs(w)->count(), 5);
+    QCOMPARE(tabs(w)->currentIndex(), 0);
 
-    QCOMPARE(w->TabPanel1->geometry(), QRect(54, 100, 917, 430));
-    QStringList captions;
-    for (int tab = 0; tab < w->TabPanel1->count(); ++tab)
-        captions << w->TabPanel1->tabText(tab);
-    QCOMPARE(captions, QStringList({"Lessons 1 to 10", "Lessons 11 to 20", "Lessons 21 to 30",
-                                    "Lessons 31 to 40", "Lessons 41 to 50"}));
-    QCOMPARE(w->TabPanel1->currentIndex(), 0);
-    QCOMPARE(w->TabPanel1->font().family(), QStringLiteral("Geneva"));
-    QCOMPARE(w->TabPanel1->font().pixelSize(), 12);
-    QCOMPARE(w->Canvas1->geometry(), QRect(100, -5, 73, 120));
-    QCOMPARE(w->Canvas2->geometry(), QRect(394, 1, 286, 100));
-    QCOMPARE(w->stWeb->geometry(), QRect(56, 529, 915, 20));
+    // Every control lies within the content, but the portrait, which the
+    // top edge cuts.
+    const QRect content(QPoint(0, 0), w->content()->size());
+    for (QWidget* c : w->content()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (c->objectName() != QLatin1String("Canvas1"))
+            QVERIFY2(content.contains(c->geometry()), qPrintable(c->objectName()));
 
-    // Creation order is stacking order: per tab a band, its row, the other
-    // band, its row; then the two pictures above the tab panel, then the link.
-    QList<QWidget*> expected{w->TabPanel1};
-    for (int tab = 0; tab < 5; ++tab)
-        for (int row = 0; row < 2; ++row) {
-            expected << w->Rectangle.at(std::size_t(tab * 2 + row));
-            for (int column = 0; column < 5; ++column)
-                expected << w->bbLessonChoice.at(std::size_t(tab * 10 + row * 5 + column));
-        }
-    expected << w->Canvas1 << w->Canvas2 << w->stWeb;
-    QCOMPARE(w->content()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly), expected);
+    // The pictures lie above the tab panel; the buttons above their bands.
+    const auto onTop = [&](QWidget* upper, QWidget* lower) {
+        const QRect overlap = upper->geometry() & lower->geometry();
+        QVERIFY(!overlap.isEmpty());
+        QCOMPARE(w->content()->childAt(overlap.center()), upper);
+    };
+    onTop(control<BackdropCanvas>(w, "Canvas1"), tabs(w));
+    onTop(control<BackdropCanvas>(w, "Canvas2"), tabs(w));
+    onTop(lessonButton(w, 0), control<QWidget>(w, "Rectangle1"));
+    onTop(lessonButton(w, 7), control<QWidget>(w, "Rectangle2"));
 
     const QImage shot = w->content()->grab().toImage();
     QCOMPARE(shot.pixelColor(5, 60), QColor(0x0000ff));
     QCOMPARE(shot.pixelColor(500, 50), QColor(Qt::yellow));  // the logo
 }
 
-void TestIndexWindow::buttons_data()
+void TestIndexWindow::eachTabShowsItsTenLessons()
 {
-    QTest::addColumn<int>("button");
-    QTest::addColumn<int>("tab");
-    QTest::addColumn<QPoint>("topLeft");
-    QTest::newRow("lesson 1") << 0 << 0 << QPoint(130, 187);
-    QTest::newRow("lesson 5") << 4 << 0 << QPoint(774, 187);
-    QTest::newRow("lesson 6") << 5 << 0 << QPoint(130, 353);
-    QTest::newRow("lesson 28") << 27 << 2 << QPoint(452, 353);
-    QTest::newRow("lesson 44") << 43 << 4 << QPoint(613, 187);
-    QTest::newRow("lesson 45") << 44 << 4 << QPoint(774, 187);
-    QTest::newRow("lesson 50") << 49 << 4 << QPoint(774, 353);
-}
-
-void TestIndexWindow::buttons()
-{
-    QFETCH(int, button);
-    QFETCH(int, tab);
-    QFETCH(QPoint, topLeft);
-    IndexWindow* w = wMain();
-    QPushButton* b = w->bbLessonChoice.at(std::size_t(button));
-    QCOMPARE(b->geometry(), QRect(topLeft, QSize(128, 128)));
-    QVERIFY(b->text().isEmpty());
-    QCOMPARE(b->focusPolicy(), Qt::NoFocus);
-    const char* picture = LessonCatalogue::lookup(button + 1).picture->fileName();
-    QCOMPARE(b->icon().pixmap(120).toImage().pixelColor(60, 60), pictureColour(picture));
-
-    // Only the selected tab's buttons show.
-    QCOMPARE(b->isVisible(), tab == 0);
-    w->TabPanel1->setCurrentIndex(tab);
-    QVERIFY(b->isVisible());
-    for (int i = 0; i < 50; ++i)
-        QCOMPARE(w->bbLessonChoice.at(std::size_t(i))->isVisible(), i / 10 == tab);
-    for (int r = 0; r < 10; ++r)
-        QCOMPARE(w->Rectangle.at(std::size_t(r))->isVisible(), r / 2 == tab);
+    IndexWindow* w = open();
+    for (int tab = 0; tab < 5; ++tab) {
+        tabs(w)->setCurrentIndex(tab);
+        QList<QPushButton*> shown;
+        for (int i = 0; i < 50; ++i)
+            if (lessonButton(w, i)->isVisible())
+                shown << lessonButton(w, i);
+        QCOMPARE(shown.size(), 10);
+        // In reading order, two rows of five, lessons 10 tab + 1 onwards.
+        QList<QPushButton*> reading = shown;
+        std::sort(reading.begin(), reading.end(), [](QPushButton* a, QPushButton* b) {
+            return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+        });
+        for (int k = 0; k < 10; ++k) {
+            QCOMPARE(reading.at(k), lessonButton(w, tab * 10 + k));
+            QCOMPARE(reading.at(k)->y(), reading.at(k < 5 ? 0 : 5)->y());
+            QVERIFY(reading.at(k)->text().isEmpty());
+            const char* picture = LessonCatalogue::lookup(tab * 10 + k + 1).picture->fileName();
+            QCOMPARE(reading.at(k)->icon().pixmap(120).toImage().pixelColor(60, 60), pictureColour(picture));
+        }
+    }
 }
 
 void TestIndexWindow::rowBandsAndPortrait()
 {
-    IndexWindow* w = wMain();
-    w->TabPanel1->setCurrentIndex(3);
+    IndexWindow* w = open();
+    tabs(w)->setCurrentIndex(3);
     const QImage shot = w->content()->grab().toImage();
     // "Lessons 31 to 40": bands from x 110, the upper one edged in violet.
     QCOMPARE(shot.pixelColor(110, 201), QColor(0x400080));  // top-left border
@@ -201,85 +189,71 @@ void TestIndexWindow::rowBandsAndPortrait()
 
 void TestIndexWindow::tabSounds()
 {
-    IndexWindow* w = wMain();
+    IndexWindow* w = open();
     QVERIFY(testPlatform().events.isEmpty());
-    w->TabPanel1->setCurrentIndex(3);
-    w->TabPanel1->setCurrentIndex(1);
-    w->TabPanel1->setCurrentIndex(2);
+    tabs(w)->setCurrentIndex(3);
+    tabs(w)->setCurrentIndex(1);
+    tabs(w)->setCurrentIndex(2);
     QCOMPARE(testPlatform().sounds(),
              QStringList({"SelectCongaHi:100", "SelectCongaLow:100", "SelectCongaHi:100"}));
     QCOMPARE(mGlobals.iTabPanels, 2);
 }
 
+void TestIndexWindow::opensOnTheRememberedTab()
+{
+    mGlobals.iTabPanels = 3;
+    IndexWindow* w = open();
+    QCOMPARE(tabs(w)->currentIndex(), 3);
+    QVERIFY(lessonButton(w, 30)->isVisible());
+    QVERIFY(!lessonButton(w, 0)->isVisible());
+    QCOMPARE(mGlobals.iTabPanels, 3);
+}
+
 void TestIndexWindow::choosingALesson_data()
 {
     QTest::addColumn<int>("button");
-    QTest::addColumn<Layout>("layout");
-    QTest::addColumn<int>("firstPage");
-    QTest::newRow("lower row, third column of 21 to 30") << 27 << Layout::wWide << 153;
-    QTest::newRow("lips") << 43 << Layout::wWide << 248;
-    QTest::newRow("eye") << 44 << Layout::wTall << 254;
-    QTest::newRow("first") << 0 << Layout::wWide << 1;
-    QTest::newRow("last") << 49 << Layout::wTall << 279;
+    QTest::addColumn<int>("lesson");
+    QTest::newRow("lower row, third column of 21 to 30") << 27 << 28;
+    QTest::newRow("lips") << 43 << 44;
+    QTest::newRow("eye") << 44 << 45;
+    QTest::newRow("first") << 0 << 1;
+    QTest::newRow("last") << 49 << 50;
 }
 
 void TestIndexWindow::choosingALesson()
 {
     QFETCH(int, button);
-    QFETCH(Layout, layout);
-    QFETCH(int, firstPage);
-    IndexWindow* w = wMain();
-    QPointer<IndexWindow> index(w);
-    w->TabPanel1->setCurrentIndex(button / 10);
+    QFETCH(int, lesson);
+    IndexWindow* w = open();
+    QSignalSpy chosen(w, &IndexWindow::lessonChosen);
+    tabs(w)->setCurrentIndex(button / 10);
     testPlatform().clear();
 
-    w->bbLessonChoice.at(std::size_t(button))->click();
-
+    lessonButton(w, button)->click();
     QCOMPARE(testPlatform().events, QStringList{"sound:sndRegSuccess:25"});
-    QCOMPARE(mGlobals.iLessonNumber, button + 1);
-    QVERIFY(w->bOptionPicked);
+    QCOMPARE(mGlobals.iLessonNumber, lesson);
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen.first().first().toInt(), lesson);
+
+    // The close that follows a choice does not end the program.
+    w->closeAfterChoice();
+    QVERIFY(w->bOptionPicked());
     QVERIFY(!w->isVisible());
-    const QList<QPointer<DocumentWindow>> open = openWindows();
-    QCOMPARE(open.size(), 1);
-    auto* page = qobject_cast<LessonPageWindow*>(open.first().data());
-    QVERIFY(page);
-    QCOMPARE(page->kind(), layout);
-    QCOMPARE(page->pages.iPageNumber, firstPage);
-    QCOMPARE(page->windowTitle(), QStringLiteral("Doodlewise - Lesson %1").arg(button + 1));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(index.isNull());
-}
-
-void TestIndexWindow::tabComesBackAfterALesson()
-{
-    IndexWindow* first = wMain();
-    first->TabPanel1->setCurrentIndex(3);
-    first->bbLessonChoice.at(33)->click();  // lesson 34
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    wTall()->bbIndex->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-    IndexWindow* again = wMain();
-    QCOMPARE(openWindows(), QList<QPointer<DocumentWindow>>{again});
-    QCOMPARE(again->TabPanel1->currentIndex(), 3);
-    QVERIFY(again->bbLessonChoice.at(30)->isVisible());
-    QVERIFY(!again->bbLessonChoice.at(0)->isVisible());
-    QVERIFY(!again->bOptionPicked);
     QVERIFY(testPlatform().quits().isEmpty());
 }
 
 void TestIndexWindow::closingWithoutChoiceQuits()
 {
-    IndexWindow* w = wMain();
+    IndexWindow* w = open();
     QVERIFY(w->close());
     QCOMPARE(testPlatform().events, QStringList{"quit:0"});
 }
 
 void TestIndexWindow::webLink()
 {
-    IndexWindow* w = wMain();
-    QLabel* link = w->stWeb;
-    QCOMPARE(link->text(), QStringLiteral(DOODLE_WEB_ADDRESS));
+    IndexWindow* w = open();
+    auto* link = control<LinkLabel>(w, "stWeb");
+    QCOMPARE(link->text(), webAddress());
     QVERIFY(link->font().underline());
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::white));
     QCOMPARE(link->alignment(), Qt::AlignCenter);
@@ -295,7 +269,7 @@ void TestIndexWindow::webLink()
     QTest::mousePress(link, Qt::LeftButton, {}, QPoint(400, 10));
     QVERIFY(testPlatform().events.isEmpty());
     QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(-300, -200));
-    QCOMPARE(testPlatform().events, QStringList{"url:" DOODLE_WEB_ADDRESS});
+    QCOMPARE(testPlatform().events, QStringList{"url:" + webAddress()});
     QVERIFY(link->font().underline());
 }
 

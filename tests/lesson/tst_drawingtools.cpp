@@ -1,24 +1,14 @@
 #include "DrawingToolState.h"
 #include "TestMain.h"
+#include "TestPictures.h"
 
 namespace {
 
-// The canvas's three fields the tool bar drives, with their start values.
+// What of the canvas the tool bar drives, with its start values.
 struct Canvas {
-    int iMode = 0;
-    int iPenSize = 2;
-    QColor c = Qt::black;
+    Tool iMode = Tool::Pen;
+    Pen pen;
 };
-
-QImage stripWith(QColor inner)
-{
-    QImage strip(122, 26, QImage::Format_RGB32);
-    strip.fill(Qt::gray);
-    for (int y = 2; y < 25; ++y)
-        for (int x = 2; x < 121; ++x)
-            strip.setPixel(x, y, inner.rgb());
-    return strip;
-}
 
 } // namespace
 
@@ -37,11 +27,11 @@ private slots:
 void TestDrawingTools::startState()
 {
     Canvas canvas;
-    DrawingToolState tools(canvas.iMode, canvas.iPenSize, canvas.c);
+    DrawingToolState tools(canvas.iMode, canvas.pen);
     tools.mSetVariables();
     QVERIFY(tools.bPenTool && !tools.bLineTool && !tools.bOvalTool);
     QCOMPARE(tools.modePressed, (std::array<bool, 3>{true, false, false}));
-    QVERIFY(!tools.bEraserSelected && !tools.eraserPressed);
+    QVERIFY(!tools.bEraserSelected);
     QVERIFY(testPlatform().events.isEmpty());
 }
 
@@ -84,9 +74,9 @@ void TestDrawingTools::actions()
     QFETCH(QString, pressed);
 
     Canvas canvas;
-    DrawingToolState tools(canvas.iMode, canvas.iPenSize, canvas.c);
+    DrawingToolState tools(canvas.iMode, canvas.pen);
     tools.mSetVariables();
-    const QImage red = stripWith(Qt::red);
+    const QImage red = stripPicture(Qt::red);
     for (const QString& step : steps) {
         if (step.startsWith('t'))
             tools.modeButn_Action(step.mid(1, 1).toInt(), step.endsWith('+'));
@@ -97,10 +87,9 @@ void TestDrawingTools::actions()
         else if (step == "red")
             tools.cvPenColor_MouseUp(QPoint(50, 10), red);
     }
-    QCOMPARE(canvas.iMode, mode);
-    QCOMPARE(canvas.c, colour);
+    QCOMPARE(canvas.iMode, Tool(mode));
+    QCOMPARE(canvas.pen.c, colour);
     QCOMPARE(tools.bEraserSelected, eraser);
-    QCOMPARE(tools.eraserPressed, eraser);
     const QString actualFlags = QString("%1%2%3").arg(int(tools.bPenTool)).arg(int(tools.bLineTool)).arg(int(tools.bOvalTool));
     QCOMPARE(actualFlags, flags);
     const QString actualPressed = QString("%1%2%3").arg(int(tools.modePressed[0])).arg(int(tools.modePressed[1])).arg(int(tools.modePressed[2]));
@@ -114,14 +103,14 @@ void TestDrawingTools::actions()
 void TestDrawingTools::penSizeLimits()
 {
     Canvas canvas;
-    DrawingToolState tools(canvas.iMode, canvas.iPenSize, canvas.c);
+    DrawingToolState tools(canvas.iMode, canvas.pen);
     tools.bbSmaller_Action();  // already the smallest
-    QCOMPARE(canvas.iPenSize, 2);
+    QCOMPARE(canvas.pen.iPenSize.pixels(), 2);
     for (int i = 0; i < 20; ++i)
         tools.bbBigger_Action();
-    QCOMPARE(canvas.iPenSize, 30);
+    QCOMPARE(canvas.pen.iPenSize.pixels(), 30);
     tools.bbSmaller_Action();
-    QCOMPARE(canvas.iPenSize, 28);
+    QCOMPARE(canvas.pen.iPenSize.pixels(), 28);
 
     const QStringList sounds = testPlatform().sounds();
     QCOMPARE(sounds.size(), 22);  // every click sounds, at the limits too
@@ -150,12 +139,12 @@ void TestDrawingTools::colourStripEdges()
     QFETCH(QPoint, at);
     QFETCH(bool, picked);
     Canvas canvas;
-    DrawingToolState tools(canvas.iMode, canvas.iPenSize, canvas.c);
+    DrawingToolState tools(canvas.iMode, canvas.pen);
     tools.bbEraser_Action();
     testPlatform().clear();
 
-    tools.cvPenColor_MouseUp(at, stripWith(QColor(0, 128, 255)));
-    QCOMPARE(canvas.c, picked ? QColor(0, 128, 255) : QColor(Qt::white));
+    tools.cvPenColor_MouseUp(at, stripPicture(QColor(0, 128, 255)));
+    QCOMPARE(canvas.pen.c, picked ? QColor(0, 128, 255) : QColor(Qt::white));
     QCOMPARE(testPlatform().sounds(), picked ? QStringList{"SelectWhite:100"} : QStringList{});
     QVERIFY(tools.bEraserSelected);  // picking never switches the eraser off
 }

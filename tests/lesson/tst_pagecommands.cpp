@@ -1,23 +1,41 @@
+// The tool row and the File and Tools commands of a page window, driven the
+// way the learner drives them: buttons, the colour strip and the menu bar.
 #include "ColourStrip.h"
-#include "DrawingToolBar.h"
+#include "Controls.h"
 #include "FakeBundle.h"
-#include "Globals.h"
 #include "LessonPageWindow.h"
 #include "MenuBar.h"
 #include "PackFixture.h"
 #include "SketchCanv.h"
+#include "StartedGlobals.h"
 #include "TestMain.h"
+#include "TestPictures.h"
 
-#include <QFileInfo>
 #include <QLabel>
-#include <QPrinter>
 #include <QPushButton>
-#include <QTemporaryDir>
 
-using Layout = LessonEntry::Layout;
+namespace {
 
-// The tool row and the File and Tools commands of a page window, driven the
-// way the learner drives them: buttons, the colour strip and the menu bar.
+QPushButton* button(const QWidget* window, const char* name)
+{
+    return control<QPushButton>(window, QString::fromLatin1(name));
+}
+
+// Records the presses that reach a widget.
+class PressSpy : public QObject {
+public:
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        presses += event->type() == QEvent::MouseButtonPress;
+        return false;
+    }
+};
+
+} // namespace
+
 class TestPageCommands : public QObject {
     Q_OBJECT
 private slots:
@@ -26,7 +44,8 @@ private slots:
     void cleanup();
     void toolRowDrivesTheCanvas_data();
     void toolRowDrivesTheCanvas();
-    void colourStripPicksUnderThePointer();
+    void colourStripTakesThePress();
+    void colourStripShowsItsLabel();
     void clearFromButtonAndMenu();
     void saveAndPrintFromTheMenu();
 
@@ -48,17 +67,11 @@ void TestPageCommands::initTestCase()
 
 void TestPageCommands::init()
 {
-    mGlobals = Globals{1, 0, QStringLiteral("Geneva"), 12};
+    useStartedGlobals();
     testPlatform() = RecordingPlatform();
     mBundle = std::make_unique<FakeBundle>();
     QVERIFY(PackFixture::writePages(mBundle->packPath(), 1, 283));
-    // A strip whose inner area is one colour and whose frame is another.
-    QImage strip(122, 26, QImage::Format_RGB32);
-    strip.fill(Qt::darkGray);
-    for (int y = 2; y < 25; ++y)
-        for (int x = 2; x < 121; ++x)
-            strip.setPixel(x, y, qRgb(200, 40, 40));
-    QVERIFY(mBundle->write(QStringLiteral("pallette.bmp"), bmpBytes(strip)));
+    QVERIFY(mBundle->write(QStringLiteral("pallette.bmp"), bmpBytes(stripPicture(QColor(200, 40, 40)))));
 }
 
 void TestPageCommands::cleanup()
@@ -70,7 +83,9 @@ void TestPageCommands::cleanup()
 LessonPageWindow* TestPageCommands::open(int lesson)
 {
     mGlobals.iLessonNumber = lesson;
-    mWindow = LessonCatalogue::lookup(lesson).layout == Layout::wWide ? wWide() : wTall();
+    mWindow = new LessonPageWindow(LessonCatalogue::lookup(lesson).layout);
+    mWindow->Event_Open();
+    mWindow->show();
     testPlatform().clear();
     return mWindow;
 }
@@ -95,72 +110,91 @@ void TestPageCommands::toolRowDrivesTheCanvas()
 {
     QFETCH(int, lesson);
     LessonPageWindow* w = open(lesson);
-    SketchCanv* canvas = w->cvDraw;
-    QVERIFY(w->modeButn[0]->isChecked());
+    auto* canvas = control<SketchCanv>(w, "cvDraw");
+    QVERIFY(button(w, "modeButn[0]")->isChecked());
     QCOMPARE(enabledTools(), QStringLiteral("011"));
 
-    QTest::mouseClick(w->modeButn[1], Qt::LeftButton);
-    QCOMPARE(canvas->iMode, 1);
-    QVERIFY(!w->modeButn[0]->isChecked() && w->modeButn[1]->isChecked());
+    QTest::mouseClick(button(w, "modeButn[1]"), Qt::LeftButton);
+    QCOMPARE(canvas->iMode, Tool::Line);
+    QVERIFY(!button(w, "modeButn[0]")->isChecked() && button(w, "modeButn[1]")->isChecked());
     QCOMPARE(enabledTools(), QStringLiteral("101"));
 
-    QTest::mouseClick(w->bbEraser, Qt::LeftButton);
-    QCOMPARE(canvas->iMode, 0);
-    QCOMPARE(canvas->c, QColor(Qt::white));
-    QVERIFY(w->bbEraser->isChecked());
+    QTest::mouseClick(button(w, "bbEraser"), Qt::LeftButton);
+    QCOMPARE(canvas->iMode, Tool::Pen);
+    QCOMPARE(canvas->pen.c, QColor(Qt::white));
+    QVERIFY(button(w, "bbEraser")->isChecked());
     QCOMPARE(enabledTools(), QStringLiteral("011"));  // the eraser counts as the pen
 
     mMenuBar->choose(QStringLiteral("ToolsOval"));  // the eraser stays on
-    QCOMPARE(canvas->iMode, 2);
-    QVERIFY(w->bbEraser->isChecked() && w->modeButn[2]->isChecked());
+    QCOMPARE(canvas->iMode, Tool::Oval);
+    QVERIFY(button(w, "bbEraser")->isChecked() && button(w, "modeButn[2]")->isChecked());
     QCOMPARE(enabledTools(), QStringLiteral("110"));
 
-    QTest::mouseClick(w->modeButn[1], Qt::LeftButton);
-    QCOMPARE(canvas->c, QColor(Qt::black));
-    QVERIFY(!w->bbEraser->isChecked());
+    QTest::mouseClick(button(w, "modeButn[1]"), Qt::LeftButton);
+    QCOMPARE(canvas->pen.c, QColor(Qt::black));
+    QVERIFY(!button(w, "bbEraser")->isChecked());
 
-    QTest::mouseClick(w->bbBigger, Qt::LeftButton);
-    QTest::mouseClick(w->bbBigger, Qt::LeftButton);
-    QTest::mouseClick(w->bbSmaller, Qt::LeftButton);
-    QCOMPARE(canvas->iPenSize, 4);
+    QTest::mouseClick(button(w, "bbBigger"), Qt::LeftButton);
+    QTest::mouseClick(button(w, "bbBigger"), Qt::LeftButton);
+    QTest::mouseClick(button(w, "bbSmaller"), Qt::LeftButton);
+    QCOMPARE(canvas->pen.iPenSize.pixels(), 4);
 
     QCOMPARE(testPlatform().sounds(),
              QStringList({"SelectBlop:50", "SelectBlop:50", "SelectBlop:50", "SelectBlop:50",
                           "SelectCongaHi:50", "SelectCongaHi:50", "SelectCongaLow:50"}));
-    // The inert controls never act.
-    for (QPushButton* inert : {w->bbPen, w->bbPlus, w->bbMinus})
-        QVERIFY(!inert->isEnabled());
 }
 
-void TestPageCommands::colourStripPicksUnderThePointer()
+void TestPageCommands::colourStripTakesThePress()
 {
     LessonPageWindow* w = open(1);
-    QTest::mousePress(w->cvPenColor, Qt::LeftButton, {}, QPoint(1, 12));
-    QTest::mouseRelease(w->cvPenColor, Qt::LeftButton, {}, QPoint(1, 12));  // the frame
-    QCOMPARE(w->cvDraw->c, QColor(Qt::black));
+    auto* strip = control<ColourStrip>(w, "cvPenColor");
+    auto* canvas = control<SketchCanv>(w, "cvDraw");
+    PressSpy behind;
+    w->content()->installEventFilter(&behind);
+    // Through the window, as the learner's mouse does it.
+    const auto press = [&](QPoint inStrip) {
+        QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, strip->mapTo(w, inStrip));
+    };
+    const auto release = [&](QPoint inStrip) {
+        QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, strip->mapTo(w, inStrip));
+    };
 
-    QTest::mousePress(w->cvPenColor, Qt::LeftButton, {}, QPoint(1, 12));
-    QTest::mouseRelease(w->cvPenColor, Qt::LeftButton, {}, QPoint(60, 12));  // the press point is not used
-    QCOMPARE(w->cvDraw->c, QColor(200, 40, 40));
+    press(QPoint(60, 12));
+    release(QPoint(300, -40));  // dragged away: nothing picked
+    QCOMPARE(canvas->pen.c, QColor(Qt::black));
+    press(QPoint(1, 12));
+    release(QPoint(60, 12));  // the press point is not used
+    QCOMPARE(canvas->pen.c, QColor(200, 40, 40));
     QCOMPARE(testPlatform().sounds(), QStringList({"SelectWhite:100"}));
+    // The strip kept both presses to itself.
+    QCOMPARE(behind.presses, 0);
+}
 
-    QVERIFY(w->stPenColor->isHidden());
-    w->toolBar->cvPenColor_MouseEnter();
-    QVERIFY(!w->stPenColor->isHidden());
-    w->toolBar->cvPenColor_MouseExit();
-    QVERIFY(w->stPenColor->isHidden());
+void TestPageCommands::colourStripShowsItsLabel()
+{
+    LessonPageWindow* w = open(1);
+    auto* label = control<QLabel>(w, "stPenColor");
+    auto* strip = control<ColourStrip>(w, "cvPenColor");
+    QVERIFY(label->isHidden());
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(strip, &enter);
+    QVERIFY(!label->isHidden());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(strip, &leave);
+    QVERIFY(label->isHidden());
 }
 
 void TestPageCommands::clearFromButtonAndMenu()
 {
     LessonPageWindow* w = open(3);
-    w->cvDraw->mBigBuf.fill(Qt::black);
-    QTest::mouseClick(w->bbClear, Qt::LeftButton);
-    QCOMPARE(w->cvDraw->mBigBuf.pixelColor(100, 100), QColor(Qt::white));
+    auto* canvas = control<SketchCanv>(w, "cvDraw");
+    canvas->mBigBuf.fill(Qt::black);
+    QTest::mouseClick(button(w, "bbClear"), Qt::LeftButton);
+    QCOMPARE(canvas->mBigBuf.pixelColor(100, 100), QColor(Qt::white));
 
-    w->cvDraw->mBigBuf.fill(Qt::black);
+    canvas->mBigBuf.fill(Qt::black);
     mMenuBar->choose(QStringLiteral("FileClearDrawingSpace"));
-    QCOMPARE(w->cvDraw->mBigBuf.pixelColor(2000, 900), QColor(Qt::white));
+    QCOMPARE(canvas->mBigBuf.pixelColor(2000, 900), QColor(Qt::white));
     QCOMPARE(testPlatform().sounds(), QStringList({"SelectSawSlur:90", "SelectSawSlur:90"}));
 }
 
@@ -171,16 +205,10 @@ void TestPageCommands::saveAndPrintFromTheMenu()
     mMenuBar->choose(QStringLiteral("FileSave"));  // the learner cancels
     QCOMPARE(seam.events, QStringList({"save:Lesson 12.jpg", "beep"}));
 
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
     seam.clear();
-    seam.preparePrinter = [&](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-    };
     mMenuBar->choose(QStringLiteral("FilePrint"));
     QCOMPARE(seam.events, QStringList({"pagesetup", "print"}));
-    QVERIFY(QFileInfo(pdf).size() > 1000);
+    QCOMPARE(seam.sheets.size(), 1);
     QVERIFY(w->isVisible());
 }
 

@@ -1,20 +1,23 @@
-#include "PageArea.h"
 #include "ColourStrip.h"
+#include "Controls.h"
 #include "FakeBundle.h"
 #include "Globals.h"
-#include "IndexWindow.h"
+#include "LessonLayout.h"
 #include "LessonPageWindow.h"
 #include "MenuBar.h"
 #include "PackFixture.h"
+#include "PageArea.h"
 #include "PageLoader.h"
 #include "SketchCanv.h"
+#include "StartedGlobals.h"
 #include "TestMain.h"
 
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QTabWidget>
+#include <QSignalSpy>
+#include <QRegularExpression>
 #include <QTimer>
 #include <memory>
 
@@ -23,41 +26,26 @@ using Layout = LessonEntry::Layout;
 
 namespace {
 
-LessonPageWindow* open(int lesson)
+QPushButton* button(const LessonPageWindow* window, const char* name)
 {
-    mGlobals.iLessonNumber = lesson;
-    return LessonCatalogue::lookup(lesson).layout == Layout::wWide ? wWide() : wTall();
+    return control<QPushButton>(window, QString::fromLatin1(name));
+}
+
+PageArea* pageArea(const LessonPageWindow* window)
+{
+    return control<PageArea>(window, QStringLiteral("cvGraphic"));
 }
 
 // The colour at the page area's top-left, as the learner sees it.
 QColor shownColour(LessonPageWindow* window)
 {
-    return window->content()->grab().toImage().pixelColor(window->cvGraphic->geometry().topLeft());
+    return window->content()->grab().toImage().pixelColor(pageArea(window)->geometry().topLeft());
 }
 
 QString sound(const char* item, int volume)
 {
     return QStringLiteral("%1:%2").arg(QLatin1String(item)).arg(volume);
 }
-
-// Records whether an index window was up when the watched window closed.
-class CloseWatcher : public QObject {
-public:
-    bool indexWasUp = false;
-    bool closed = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Close) {
-            closed = true;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (qobject_cast<IndexWindow*>(w) && w->isVisible())
-                    indexWasUp = true;
-        }
-        return false;
-    }
-};
 
 } // namespace
 
@@ -68,8 +56,9 @@ private slots:
     void init();
     void cleanup();
 
-    void controlsAsDesigned_data();
-    void controlsAsDesigned();
+    void controlsInPlace_data();
+    void controlsInPlace();
+    void fontsFollowTheSharedState();
     void opensOnFirstPage_data();
     void opensOnFirstPage();
     void navigation_data();
@@ -77,7 +66,7 @@ private slots:
     void pageDrawnUnscaledAndClipped();
     void returnToIndex_data();
     void returnToIndex();
-    void closeRequestIgnored();
+    void closesOnlyForTheProgram();
     void tipGoesAfterItsTime();
     void drawingUntouchedByPageTurns();
     void packUnusableOnOpening_data();
@@ -86,28 +75,24 @@ private slots:
     void unusableEntryLeavesPageEmpty();
 
 private:
+    LessonPageWindow* open(int lesson);
+
     std::unique_ptr<FakeBundle> mBundle;
     std::unique_ptr<MenuBar> mMenuBar;
+    QPointer<LessonPageWindow> mWindow;
 };
 
 void TestPageWindow::initTestCase()
 {
     mMenuBar = std::make_unique<MenuBar>();
     installMenuBar(mMenuBar.get());
-    // Menu commands go to whichever page window is open.
-    mMenuBar->setFrontmostProvider([]() -> QWidget* {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<LessonPageWindow*>(w) && w->isVisible())
-                return w;
-        return nullptr;
-    });
+    // Menu commands go to the page window under test.
+    mMenuBar->setFrontmostProvider([this]() -> QWidget* { return mWindow.data(); });
 }
 
 void TestPageWindow::init()
 {
-    mGlobals = Globals{};
-    mGlobals.sTheFont = QStringLiteral("Geneva");
-    mGlobals.iTheFontSize = 12;
+    useStartedGlobals();
     mBundle = std::make_unique<FakeBundle>();
     QVERIFY(PackFixture::writePages(mBundle->packPath(), 1, 283));
     testPlatform().clear();
@@ -115,100 +100,83 @@ void TestPageWindow::init()
 
 void TestPageWindow::cleanup()
 {
-    DocumentWindow::deleteAll();
+    delete mWindow.data();
     mBundle.reset();
 }
 
-void TestPageWindow::controlsAsDesigned_data()
+// The window as the application opens it for `lesson`.
+LessonPageWindow* TestPageWindow::open(int lesson)
 {
-    QTest::addColumn<int>("lesson");
-    QTest::addColumn<QRect>("graphic");
-    QTest::addColumn<QRect>("draw");
-    QTest::addColumn<QRect>("tip");
-    QTest::addColumn<QRect>("next");
-    QTest::addColumn<bool>("brush");
-    QTest::newRow("wide") << 1 << QRect(11, 7, 982, 341) << QRect(11, 352, 982, 341)
-                          << QRect(27, 696, 943, 30) << QRect(160, 730, 146, 26) << true;
-    QTest::newRow("tall") << 2 << QRect(10, 5, 488, 706) << QRect(505, 5, 488, 706)
-                          << QRect(27, 714, 943, 16) << QRect(160, 733, 146, 26) << false;
+    delete mWindow.data();
+    mGlobals.iLessonNumber = lesson;
+    mWindow = new LessonPageWindow(LessonCatalogue::lookup(lesson).layout);
+    mWindow->Event_Open();
+    mWindow->show();
+    return mWindow;
 }
 
-void TestPageWindow::controlsAsDesigned()
+void TestPageWindow::controlsInPlace_data()
+{
+    QTest::addColumn<int>("lesson");
+    QTest::newRow("wide") << 1;
+    QTest::newRow("tall") << 2;
+}
+
+void TestPageWindow::controlsInPlace()
 {
     QFETCH(int, lesson);
-    QFETCH(QRect, graphic);
-    QFETCH(QRect, draw);
-    QFETCH(QRect, tip);
-    QFETCH(QRect, next);
-    QFETCH(bool, brush);
     LessonPageWindow* w = open(lesson);
-
-    QCOMPARE(w->content()->size(), QSize(1005, 765));
+    const QRect content(QPoint(0, 0), LessonLayout::kContent);
+    QCOMPARE(w->content()->size(), content.size());
     QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(w->cvGraphic->geometry(), graphic);
-    QCOMPARE(w->cvDraw->geometry(), draw);
-    QCOMPARE(w->stTip->geometry(), tip);
-    QCOMPARE(w->bbNext->geometry(), next);
-    QCOMPARE(w->modeButn2 != nullptr, brush);
 
-    // Creation order is stacking order: later controls lie above earlier ones.
-    QList<QWidget*> expected{w->cvGraphic, w->cvDraw, w->bbClear, w->bbPrevious, w->bbNext,
-                             w->stTip, w->bbIndex, w->bbPen, w->bbEraser, w->bbPlus,
-                             w->bbMinus, w->cvPenColor, w->stPenColor, w->bbBigger,
-                             w->bbSmaller, w->modeButn[0], w->modeButn[1], w->modeButn[2]};
-    if (brush)
-        expected << w->modeButn2;
-    QCOMPARE(w->content()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly), expected);
-
-    struct Caption {
-        QPushButton* button;
-        const char* text;
-        bool enabled;
-        int pixels;  // 0: the system font
-    };
-    QList<Caption> captions{{w->bbClear, "Clear", true, 12},
-                            {w->bbPrevious, "< Previous Page", false, 12},
-                            {w->bbNext, "Next Page >", true, 12},
-                            {w->bbIndex, "Index", true, 12},
-                            {w->bbPen, "Pen", false, 0},
-                            {w->bbEraser, "Eraser", true, 12},
-                            {w->bbPlus, "- Lighter", false, 0},
-                            {w->bbMinus, "+ Darker", false, 0},
-                            {w->bbBigger, "+", true, 10},
-                            {w->bbSmaller, "-", true, 10},
-                            {w->modeButn[0], "Pen", true, 12},
-                            {w->modeButn[1], "Line", true, 12},
-                            {w->modeButn[2], "Oval", true, 12}};
-    if (brush)
-        captions.append({w->modeButn2, "Brush", false, 12});
-    for (const Caption& c : captions) {
-        QCOMPARE(c.button->text(), QString::fromLatin1(c.text));
-        QCOMPARE(c.button->isEnabled(), c.enabled);
-        QCOMPARE(c.button->focusPolicy(), Qt::NoFocus);
-        if (c.pixels)
-            QCOMPARE(c.button->font().pixelSize(), c.pixels);
-        else
-            QCOMPARE(c.button->font(), w->font());
+    // The inert controls lie wholly below the content, disabled; all the
+    // others lie wholly inside it.
+    QStringList inert{"bbPen", "bbPlus", "bbMinus", "stPenColor"};
+    const bool wide = w->kind() == Layout::wWide;
+    if (wide)
+        inert << "modeButn2";
+    QCOMPARE(w->findChild<QWidget*>(QStringLiteral("modeButn2")) != nullptr, wide);
+    for (QWidget* c : w->content()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (inert.contains(c->objectName())) {
+            QVERIFY2(c->y() >= content.height(), qPrintable(c->objectName()));
+            QVERIFY2(!c->isEnabled() || c->objectName() == "stPenColor", qPrintable(c->objectName()));
+        } else {
+            QVERIFY2(content.contains(c->geometry()), qPrintable(c->objectName()));
+        }
     }
-    QCOMPARE(w->stTip->font().pixelSize(), 10);
-    QCOMPARE(w->stTip->text(),
-             QStringLiteral("Use the provided examples and instructions to perform basic drawing practice in "
-                            "the area above.  Once you understand the lesson use pencil and paper to work "
-                            "through the lesson again."));
-    QCOMPARE(w->stPenColor->text(), QStringLiteral("Pen Color:"));
-    QVERIFY(!w->stPenColor->isVisible());
-    QVERIFY(w->modeButn[0]->isChecked() && !w->modeButn[1]->isChecked() && !w->modeButn[2]->isChecked());
 
-    // The inert controls lie wholly below the window's content.
-    QList<QWidget*> hidden{w->bbPen, w->bbPlus, w->bbMinus, w->stPenColor};
-    if (brush)
-        hidden << w->modeButn2;
-    for (QWidget* control : hidden)
-        QVERIFY(control->y() >= 765);
-    for (QWidget* control : expected)
-        if (!hidden.contains(control))
-            QVERIFY(QRect(QPoint(0, 0), QSize(1005, 765)).contains(control->geometry()));
+    // Where controls overlap, the later one lies above.
+    const auto above = [&](const char* upper, const char* lower) {
+        const QRect overlap = button(w, upper)->geometry() & button(w, lower)->geometry();
+        QVERIFY2(!overlap.isEmpty(), upper);
+        QCOMPARE(w->content()->childAt(overlap.center()), button(w, upper));
+    };
+    above("bbEraser", "bbClear");
+    above("modeButn[0]", "bbBigger");
+    above("modeButn[0]", "bbSmaller");
+    above("modeButn[1]", "modeButn[0]");
+    above("modeButn[2]", "modeButn[1]");
+
+    for (QPushButton* b : w->content()->findChildren<QPushButton*>())
+        QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+    QVERIFY(button(w, "modeButn[0]")->isChecked());
+    QVERIFY(!control<QLabel>(w, "stPenColor")->isVisible());
+}
+
+void TestPageWindow::fontsFollowTheSharedState()
+{
+    mGlobals.iTheFontSize = 14;
+    LessonPageWindow* w = open(3);
+    for (const char* name : {"bbClear", "bbNext", "bbPrevious", "bbIndex", "modeButn[0]", "modeButn[2]"})
+        QCOMPARE(button(w, name)->font().pixelSize(), 14);
+    for (const char* name : {"bbBigger", "bbSmaller"})
+        QCOMPARE(button(w, name)->font().pixelSize(), 12);
+    QCOMPARE(control<QLabel>(w, "stTip")->font().pixelSize(), 12);
+    // The eraser keeps its design font; the inert buttons the system's.
+    QCOMPARE(button(w, "bbEraser")->font().pixelSize(), 12);
+    QCOMPARE(button(w, "bbPen")->font(), w->font());
 }
 
 void TestPageWindow::opensOnFirstPage_data()
@@ -235,17 +203,20 @@ void TestPageWindow::opensOnFirstPage()
 
     QCOMPARE(w->kind(), layout);
     QCOMPARE(w->windowTitle(), QStringLiteral("Doodlewise - Lesson %1").arg(lesson));
-    QCOMPARE(w->pages.iMinPageNumber, first);
-    QCOMPARE(w->pages.iPageNumber, first);
-    QCOMPARE(w->pages.iMaxPageNumber, last);
+    QCOMPARE(w->pages().iMinPageNumber, first);
+    QCOMPARE(w->pages().iPageNumber, first);
+    QCOMPARE(w->pages().iMaxPageNumber, last);
     QCOMPARE(shownColour(w), pageColour(first));
-    QVERIFY(!w->bbPrevious->isEnabled());
-    QVERIFY(w->bbNext->isEnabled());
-    QVERIFY(w->stTip->isVisible());
-    QVERIFY(w->isVisible());
+    QVERIFY(!button(w, "bbPrevious")->isEnabled());
+    QVERIFY(button(w, "bbNext")->isEnabled());
+    QVERIFY(control<QLabel>(w, "stTip")->isVisible());
     QVERIFY(testPlatform().events.isEmpty());
-    // The accessor gives the open window, not another.
-    QCOMPARE(open(lesson), w);
+
+    // The lesson was read once, as the window opened.
+    mGlobals.iLessonNumber = 3;
+    w->mNext();
+    QCOMPARE(w->windowTitle(), QStringLiteral("Doodlewise - Lesson %1").arg(lesson));
+    QCOMPARE(w->pages().iMaxPageNumber, last);
 }
 
 void TestPageWindow::navigation_data()
@@ -263,19 +234,19 @@ void TestPageWindow::navigation()
         if (byMenu)
             mMenuBar->choose(QStringLiteral("NavigationNextPage"));
         else
-            w->mNext();  // also the guard, which a disabled button cannot reach
+            button(w, "bbNext")->click();
     };
     const auto previous = [&] {
         if (byMenu)
             mMenuBar->choose(QStringLiteral("NavigationPreviousPage"));
         else
-            w->mPrevious();
+            button(w, "bbPrevious")->click();
     };
     const auto check = [&](int page) {
-        QCOMPARE(w->pages.iPageNumber, page);
+        QCOMPARE(w->pages().iPageNumber, page);
         QCOMPARE(shownColour(w), pageColour(page));
-        QCOMPARE(w->bbPrevious->isEnabled(), page != 45);
-        QCOMPARE(w->bbNext->isEnabled(), page != 51);
+        QCOMPARE(button(w, "bbPrevious")->isEnabled(), page != 45);
+        QCOMPARE(button(w, "bbNext")->isEnabled(), page != 51);
         mMenuBar->runEnablingPass();
         QCOMPARE(mMenuBar->isEnabled(QStringLiteral("NavigationPreviousPage")), page != 45);
         QCOMPARE(mMenuBar->isEnabled(QStringLiteral("NavigationNextPage")), page != 51);
@@ -289,8 +260,8 @@ void TestPageWindow::navigation()
         QCOMPARE(testPlatform().events, QStringList{"sound:" + sound("SelectCongaHi", 100)});
         check(page);
     }
-    // On the last page a step forward only sounds the alert; the menu item is
-    // disabled, so only a direct call gets there.
+    // On the last page a step forward only sounds the alert; button and
+    // menu item are disabled, so only a direct call gets there.
     testPlatform().clear();
     w->mNext();
     QCOMPARE(testPlatform().events, QStringList{"beep"});
@@ -318,18 +289,17 @@ void TestPageWindow::pageDrawnUnscaledAndClipped()
         big.setPixelColor(981, y, Qt::blue);
     for (int x = 0; x < big.width(); ++x)
         big.setPixelColor(x, 340, Qt::blue);
-    QVERIFY(writePack(mBundle->packPath(), {{QStringLiteral("1.bmp"), bmpBytes(big)}},
-                      PackStorage::Stored));
+    QVERIFY(writePack(mBundle->packPath(), {{QStringLiteral("1.bmp"), bmpBytes(big)}}, PackStorage::Stored));
 
     LessonPageWindow* w = open(1);
     const QImage shot = w->content()->grab().toImage();
-    const QPoint origin = w->cvGraphic->geometry().topLeft();
+    const QPoint origin = pageArea(w)->geometry().topLeft();
     QCOMPARE(shot.pixelColor(origin), QColor(Qt::red));
     QCOMPARE(shot.pixelColor(origin + QPoint(980, 339)), QColor(Qt::red));
     QCOMPARE(shot.pixelColor(origin + QPoint(981, 100)), QColor(Qt::blue));
     QCOMPARE(shot.pixelColor(origin + QPoint(100, 340)), QColor(Qt::blue));
     // Nothing of it beyond the area: the sketch area below stays white.
-    QCOMPARE(shot.pixelColor(w->cvDraw->geometry().topLeft()), QColor(Qt::white));
+    QCOMPARE(shot.pixelColor(control<SketchCanv>(w, "cvDraw")->geometry().topLeft()), QColor(Qt::white));
     QVERIFY(shot.pixelColor(origin + QPoint(982, 100)) != QColor(Qt::red));
 }
 
@@ -343,67 +313,58 @@ void TestPageWindow::returnToIndex_data()
 void TestPageWindow::returnToIndex()
 {
     QFETCH(bool, byMenu);
-    mGlobals.iTabPanels = 3;
     LessonPageWindow* w = open(34);
-    QPointer<LessonPageWindow> page(w);
-    CloseWatcher watcher;
-    w->installEventFilter(&watcher);
+    QSignalSpy asked(w, &LessonPageWindow::returnToIndex);
     testPlatform().clear();
 
     if (byMenu)
         mMenuBar->choose(QStringLiteral("FileReturntoIndex"));
     else
-        w->bbIndex->click();
+        button(w, "bbIndex")->click();
 
-    QCOMPARE(testPlatform().sounds().value(0), sound("BreathDown", 50));
-    QVERIFY(testPlatform().quits().isEmpty());
-    QVERIFY(watcher.closed);
-    QVERIFY(watcher.indexWasUp);
-    QVERIFY(!w->isVisible());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(page.isNull());
-    IndexWindow* index = wMain();
-    QVERIFY(index->isVisible());
-    QCOMPARE(index->TabPanel1->currentIndex(), 3);
-
-    // The lesson again: a fresh window on its first page with the tip.
-    LessonPageWindow* again = open(34);
-    QCOMPARE(again->pages.iPageNumber, 189);
-    QVERIFY(again->stTip->isVisible());
+    // The sound first; opening the index and closing this window is the
+    // application's answer to the request.
+    QCOMPARE(testPlatform().events, QStringList{"sound:" + sound("BreathDown", 50)});
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(w->isVisible());
 }
 
-void TestPageWindow::closeRequestIgnored()
+void TestPageWindow::closesOnlyForTheProgram()
 {
     LessonPageWindow* w = open(3);
     QVERIFY(!w->close());
     QVERIFY(w->isVisible());
-    QCOMPARE(wWide(), w);
     QVERIFY(testPlatform().events.isEmpty());
+    w->closeFromProgram();
+    QVERIFY(!w->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(mWindow.isNull());
 }
 
 void TestPageWindow::tipGoesAfterItsTime()
 {
     LessonPageWindow* w = open(3);
-    QVERIFY(w->Timer1->isSingleShot());
-    QCOMPARE(w->Timer1->interval(), 30000);
-    QVERIFY(w->Timer1->isActive());
-    const int left = w->Timer1->remainingTime();
+    auto* timer = control<QTimer>(w, "Timer1");
+    auto* tip = control<QLabel>(w, "stTip");
+    QVERIFY(timer->isSingleShot());
+    QCOMPARE(timer->interval(), 30000);
+    QVERIFY(timer->isActive());
+    const int left = timer->remainingTime();
     w->mNext();
-    QVERIFY(w->Timer1->remainingTime() <= left);  // page turns do not restart it
-    QVERIFY(w->stTip->isVisible());
+    QVERIFY(timer->remainingTime() <= left);  // page turns do not restart it
+    QVERIFY(tip->isVisible());
 
     w->Timer1_Action();
-    QVERIFY(!w->stTip->isVisible());
+    QVERIFY(!tip->isVisible());
     w->mNext();
     w->mPrevious();
-    QVERIFY(!w->stTip->isVisible());
+    QVERIFY(!tip->isVisible());
 }
 
 void TestPageWindow::drawingUntouchedByPageTurns()
 {
     LessonPageWindow* w = open(10);
-    SketchCanv* canvas = w->cvDraw;
-    QCOMPARE(canvas->geometry(), QRect(11, 352, 982, 341));
+    auto* canvas = control<SketchCanv>(w, "cvDraw");
     canvas->Event_MouseDown(10, 10);
     canvas->Event_MouseDrag(200, 120);
     canvas->Event_MouseUp(200, 120);
@@ -415,7 +376,7 @@ void TestPageWindow::drawingUntouchedByPageTurns()
     w->mNext();
     w->mNext();
     w->mPrevious();
-    QCOMPARE(w->cvDraw, canvas);
+    QCOMPARE(control<SketchCanv>(w, "cvDraw"), canvas);
     QCOMPARE(canvas->mBigBuf, drawing);
 }
 
@@ -447,10 +408,12 @@ void TestPageWindow::packUnusableOnOpening()
         QVERIFY(mBundle->write(QStringLiteral("ZLKResources"), pack));
     }
     testPlatform().clear();
+    if (message == PageLoader::notAPackMessage())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot open the resource pack")));
 
     LessonPageWindow* w = open(2);
     QCOMPARE(testPlatform().events, QStringList({"message:" + message, "quit:0"}));
-    QVERIFY(w->cvGraphic->backdrop().isNull());
+    QVERIFY(pageArea(w)->backdrop().isNull());
 }
 
 void TestPageWindow::packVanishesMidLesson()
@@ -474,31 +437,32 @@ void TestPageWindow::unusableEntryLeavesPageEmpty()
                                    {QStringLiteral("156.bmp"), PackFixture::pagePicture(156)}};
     QVERIFY(writePack(mBundle->packPath(), entries, PackStorage::Stored));
     LessonPageWindow* w = open(28);
+    PageArea* area = pageArea(w);
     const QColor empty = [&] {
         QImage shot = w->content()->grab().toImage();
-        return shot.pixelColor(w->cvGraphic->geometry().topLeft() + QPoint(500, 200));
+        return shot.pixelColor(area->geometry().topLeft() + QPoint(500, 200));
     }();
     testPlatform().clear();
 
     w->mNext();  // 154: undecodable
-    QVERIFY(w->cvGraphic->backdrop().isNull());
-    QVERIFY(w->cvGraphic->isUnreadable());
+    QVERIFY(area->backdrop().isNull());
+    QVERIFY(area->isUnreadable());
     QCOMPARE(shownColour(w), empty);
     // The learner is told, in the middle of the area itself.
     const QImage shot = w->content()->grab().toImage();
-    const QRect area = w->cvGraphic->geometry();
+    const QRect r = area->geometry();
     int lettering = 0;
-    for (int x = area.left(); x <= area.right(); ++x)
-        lettering += shot.pixelColor(x, area.center().y()) != shot.pixelColor(x, area.top() + 20);
+    for (int x = r.left(); x <= r.right(); ++x)
+        lettering += shot.pixelColor(x, r.center().y()) != shot.pixelColor(x, r.top() + 20);
     QVERIFY(lettering > 20);
     w->mNext();  // 155: not in the pack
-    QVERIFY(w->cvGraphic->isUnreadable());
+    QVERIFY(area->isUnreadable());
     w->mNext();  // 156: there again
-    QVERIFY(!w->cvGraphic->isUnreadable());
+    QVERIFY(!area->isUnreadable());
     QCOMPARE(shownColour(w), pageColour(156));
     QVERIFY(testPlatform().messages().isEmpty());
     QVERIFY(testPlatform().quits().isEmpty());
-    QVERIFY(w->bbNext->isEnabled() && w->bbPrevious->isEnabled());
+    QVERIFY(button(w, "bbNext")->isEnabled() && button(w, "bbPrevious")->isEnabled());
 }
 
 DOODLE_TEST_MAIN(TestPageWindow)

@@ -1,14 +1,11 @@
 #include "PracticeSheet.h"
 #include "TestMain.h"
 
-#include <QFileInfo>
 #include <QPainter>
-#include <QPrinter>
-#include <QTemporaryDir>
 
 namespace {
 
-constexpr int kScale = 2;  // image pixels per sheet unit
+constexpr int kScale = RecordingPlatform::kSheetScale;  // image pixels per sheet unit
 
 QImage render(const PracticeSheet& sheet)
 {
@@ -48,8 +45,7 @@ private slots:
     void layouts();
     void marksAtTopAndBottomEdgesArePrinted();
     void clearedDrawingStillPrintsTheSheet();
-    void dialogs_data();
-    void dialogs();
+    void printsTheSheetItDraws();
 };
 
 void TestPracticeSheet::layouts_data()
@@ -113,38 +109,15 @@ void TestPracticeSheet::clearedDrawingStillPrintsTheSheet()
     QVERIFY(darkIn(page, QRectF(10, 340, 200, 10)) > 50);
 }
 
-void TestPracticeSheet::dialogs_data()
+void TestPracticeSheet::printsTheSheetItDraws()
 {
-    QTest::addColumn<bool>("pageSetup");
-    QTest::addColumn<bool>("print");
-    QTest::addColumn<QStringList>("events");
-    QTest::addColumn<bool>("printed");
-    QTest::newRow("both confirmed") << true << true << QStringList{"pagesetup", "print"} << true;
-    QTest::newRow("page setup cancelled") << false << true << QStringList{"pagesetup"} << false;
-    QTest::newRow("print cancelled") << true << false << QStringList{"pagesetup", "print"} << false;
-}
-
-void TestPracticeSheet::dialogs()
-{
-    QFETCH(bool, pageSetup);
-    QFETCH(bool, print);
-    QFETCH(QStringList, events);
-    QFETCH(bool, printed);
-
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
-    RecordingPlatform& seam = testPlatform();
-    seam.pageSetupAnswer = pageSetup;
-    seam.printAnswer = print;
-    seam.preparePrinter = [&](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-    };
-
-    const QImage buffer = whiteBuffer({982, 341});
-    PracticeSheet(12, buffer, SheetLayout::wide(), QStringLiteral("Geneva")).print();
-    QCOMPARE(seam.events, events);
-    QCOMPARE(QFileInfo(pdf).size() > 1000, printed);
+    QImage buffer = whiteBuffer({982, 341});
+    buffer.setPixelColor(1500, 500, Qt::black);
+    const PracticeSheet sheet(12, buffer, SheetLayout::wide(), QStringLiteral("Geneva"));
+    sheet.print();
+    QCOMPARE(testPlatform().events, (QStringList{"pagesetup", "print"}));
+    QCOMPARE(testPlatform().sheets.size(), 1);
+    QCOMPARE(testPlatform().sheets.first(), render(sheet));
 }
 
 DOODLE_TEST_MAIN(TestPracticeSheet)

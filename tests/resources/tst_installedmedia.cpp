@@ -1,4 +1,5 @@
 #include "MediaCatalogue.h"
+#include "MediaTables.h"
 #include "SoundSynth.h"
 #include "WavCheck.h"
 #include "TestMain.h"
@@ -41,10 +42,7 @@ class TestInstalledMedia : public QObject {
 private slots:
     void initTestCase()
     {
-        QString error;
-        auto catalogue = MediaCatalogue::load(QStringLiteral(DOODLE_LESSON_TABLE), &error);
-        QVERIFY2(catalogue, qPrintable(error));
-        m_catalogue = *catalogue;
+        m_catalogue = MediaCatalogue::lessons();
         static const QRegularExpression name(QStringLiteral("^lesson-(\\d\\d)\\.svg$"));
         for (const QString& file : QDir(QStringLiteral(DOODLE_LESSON_SOURCES_DIR)).entryList(QDir::Files)) {
             const auto match = name.match(file);
@@ -96,15 +94,10 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QSize>("size");
-        QFile table(QStringLiteral(DOODLE_DECORATION_TABLE));
-        QVERIFY(table.open(QIODevice::ReadOnly | QIODevice::Text));
-        while (!table.atEnd()) {
-            const QString line = QString::fromUtf8(table.readLine()).trimmed();
-            const QStringList f = line.split(QLatin1Char('\t'));
-            if (line.startsWith(QLatin1Char('#')) || f.size() != 3)
-                continue;
-            QTest::newRow(qPrintable(f[0])) << f[0] + QStringLiteral(".bmp") << QSize(f[1].toInt(), f[2].toInt());
-        }
+#define DOODLE_DECORATION_ROW(item, file, width, height) \
+    QTest::newRow(#item) << QStringLiteral(file) << QSize(width, height);
+        DOODLE_DECORATION_TABLE(DOODLE_DECORATION_ROW)
+#undef DOODLE_DECORATION_ROW
     }
     void decorationsHaveTheirSizes()
     {

@@ -96,26 +96,9 @@ class TestMediaGenerator : public QObject {
 private slots:
     void initTestCase()
     {
-        QString error;
-        auto catalogue = MediaCatalogue::load(QStringLiteral(DOODLE_LESSON_TABLE), &error);
-        QVERIFY2(catalogue, qPrintable(error));
-        m_catalogue = *catalogue;
+        m_catalogue = MediaCatalogue::lessons();
         m_fixture = readAll(QStringLiteral(DOODLE_FIXTURES "/lesson-03.svg"));
         QVERIFY(!m_fixture.isEmpty());
-    }
-
-    void lessonTableHoldsTheFiftyLessons()
-    {
-        const auto& rows = m_catalogue.rows();
-        QCOMPARE(int(rows.size()), 50);
-        QCOMPARE(rows.back().lastPage, 283);
-        QCOMPARE(std::count_if(rows.begin(), rows.end(), [](const LessonRow& r) { return r.layout == PageLayout::Wide; }), 26);
-        QCOMPARE(m_catalogue.lesson(9)->lastPage, 51);
-        QCOMPARE(m_catalogue.lesson(10)->firstPage, 52);
-        // The index pictures of lessons 44 and 45 are crossed.
-        QCOMPARE(m_catalogue.lesson(44)->indexPicture, QStringLiteral("L45-Lips.bmp"));
-        QCOMPARE(m_catalogue.lesson(45)->indexPicture, QStringLiteral("L44-Eye.bmp"));
-        QCOMPARE(m_catalogue.lesson(2)->indexPicture, QStringLiteral("L2-3DCharacters.bmp"));
     }
 
     void brokenSourcesAreRefusedWithTheirFault_data()
@@ -152,7 +135,7 @@ private slots:
 
         // The build step fails with the same message.
         QString errors;
-        QCOMPARE(runTool({QStringLiteral("lesson"), QStringLiteral(DOODLE_LESSON_TABLE), path, m_dir.filePath("p"),
+        QCOMPARE(runTool({QStringLiteral("lesson"), path, m_dir.filePath("p"),
                           m_dir.filePath("i")}, &errors), 1);
         QVERIFY2(errors.contains(reason), qPrintable(errors));
     }
@@ -266,7 +249,7 @@ private slots:
         QStringList outputs;
         for (const QString& run : {QStringLiteral("a"), QStringLiteral("b")}) {
             const QString out = m_dir.filePath(QStringLiteral("run-") + run);
-            QCOMPARE(runTool({QStringLiteral("lesson"), QStringLiteral(DOODLE_LESSON_TABLE), lesson,
+            QCOMPARE(runTool({QStringLiteral("lesson"), lesson,
                               out + QStringLiteral("/pages"), out + QStringLiteral("/index")}), 0);
             QCOMPARE(runTool({QStringLiteral("pack"), out + QStringLiteral("/ZLKResources"), out + QStringLiteral("/pages")}), 0);
             QCOMPARE(runTool({QStringLiteral("sounds"), out + QStringLiteral("/sounds")}), 0);

@@ -3,6 +3,7 @@
 #include "MediaItems.h"
 
 #include <QCoreApplication>
+#include <QPainter>
 
 RecordingPlatform& testPlatform()
 {
@@ -53,18 +54,21 @@ QString RecordingPlatform::askSaveFileName(const QString& suggestedName, const F
     return saveAnswer;
 }
 
-bool RecordingPlatform::runPageSetupDialog(QPrinter& printer)
+void RecordingPlatform::printSheet(const std::function<void(QPainter&)>& paint)
 {
     events << QStringLiteral("pagesetup");
-    if (pageSetupAnswer && preparePrinter)
-        preparePrinter(printer);
-    return pageSetupAnswer;
-}
-
-bool RecordingPlatform::runPrintDialog(QPrinter&)
-{
+    if (!pageSetupAnswer)
+        return;
     events << QStringLiteral("print");
-    return printAnswer;
+    if (!printAnswer)
+        return;
+    QImage sheet(612 * kSheetScale, 792 * kSheetScale, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    painter.scale(kSheetScale, kSheetScale);
+    paint(painter);
+    painter.end();
+    sheets << sheet;
 }
 
 void RecordingPlatform::beep()

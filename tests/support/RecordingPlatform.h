@@ -2,10 +2,9 @@
 
 #include "Platform.h"
 
+#include <QImage>
 #include <QList>
-#include <QPair>
 #include <QStringList>
-#include <functional>
 
 // The test seam: answers dialogs as the test set it up and records
 // everything the program asked of the outside world, in order.
@@ -20,21 +19,28 @@ public:
     QString saveAnswer;                       // empty: the learner cancels
     bool pageSetupAnswer = true;
     bool printAnswer = true;
-    std::function<void(QPrinter&)> preparePrinter;  // e.g. print to a PDF file
     std::optional<SystemVersion> version = SystemVersion{6, 1, 0};
     QString executable;                       // empty: the test binary itself
+
+    // What came out of the printer: each sheet drawn on a US Letter page
+    // at 2 pixels to the point.
+    QList<QImage> sheets;
+    static constexpr int kSheetScale = 2;
 
     // Convenience views of `events`.
     QStringList sounds() const;               // "<item>:<volume>"
     QStringList messages() const;
     int beeps() const;
     QList<int> quits() const;
-    void clear() { events.clear(); }
+    void clear()
+    {
+        events.clear();
+        sheets.clear();
+    }
 
     void showMessage(const QString& text) override;
     QString askSaveFileName(const QString& suggestedName, const FileType& type) override;
-    bool runPageSetupDialog(QPrinter& printer) override;
-    bool runPrintDialog(QPrinter& printer) override;
+    void printSheet(const std::function<void(QPainter&)>& paint) override;
     void beep() override;
     void playSound(SoundItem& sound, int volume) override;
     void openUrl(const QString& address) override;

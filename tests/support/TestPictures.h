@@ -22,3 +22,15 @@ inline QByteArray bmpBytes(QSize size, QColor colour)
     picture.fill(colour);
     return bmpBytes(picture);
 }
+
+// A colour strip as the installation holds one: `inner` where a release picks
+// a colour, `frame` on the outer two pixels where it does nothing.
+inline QImage stripPicture(QColor inner, QColor frame = Qt::darkGray)
+{
+    QImage strip(122, 26, QImage::Format_RGB32);
+    strip.fill(frame);
+    for (int y = 2; y < 25; ++y)
+        for (int x = 2; x < 121; ++x)
+            strip.setPixel(x, y, inner.rgb());
+    return strip;
+}

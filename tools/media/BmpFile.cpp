@@ -1,6 +1,6 @@
 #include "BmpFile.h"
 
-#include <QSaveFile>
+#include "OutputFile.h"
 
 namespace {
 void put16(QByteArray& b, quint16 v)
@@ -54,15 +54,5 @@ QByteArray BmpFile::encode(const QImage& source)
 
 bool BmpFile::write(const QImage& image, const QString& path, QString* error)
 {
-    return writeBytes(encode(image), path, error);
-}
-
-bool BmpFile::writeBytes(const QByteArray& bytes, const QString& path, QString* error)
-{
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        *error = QStringLiteral("cannot write %1").arg(path);
-        return false;
-    }
-    return true;
+    return OutputFile::write(encode(image), path, error);
 }

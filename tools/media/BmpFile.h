@@ -9,6 +9,4 @@
 namespace BmpFile {
 QByteArray encode(const QImage& image);
 bool write(const QImage& image, const QString& path, QString* error);
-// Replaces `path` with `bytes` in one step.
-bool writeBytes(const QByteArray& bytes, const QString& path, QString* error);
 } // namespace BmpFile

@@ -3,11 +3,10 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
-#include <optional>
 #include <vector>
 
-// The lesson table the media build works from (lessons.tsv): page range,
-// layout and index picture of each lesson, and the page geometry of the
+// The lessons the media build draws (generated from resources/lessons.tsv):
+// page range, layout and index picture of each, and the page geometry of the
 // two layouts.
 enum class PageLayout { Wide, Tall };
 
@@ -17,13 +16,14 @@ struct LessonRow {
     int lastPage = 0;
     PageLayout layout = PageLayout::Wide;
     QString indexPicture;
+    QString subject;
     int pageCount() const { return lastPage - firstPage + 1; }
 };
 
 class MediaCatalogue {
 public:
-    // Reads the table; on a malformed file returns nothing and sets `error`.
-    static std::optional<MediaCatalogue> load(const QString& path, QString* error);
+    // The program's lessons.
+    static const MediaCatalogue& lessons();
 
     const LessonRow* lesson(int number) const;
     const std::vector<LessonRow>& rows() const { return m_rows; }

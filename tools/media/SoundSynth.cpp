@@ -1,5 +1,7 @@
 #include "SoundSynth.h"
 
+#include "MediaTables.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -134,10 +136,9 @@ std::vector<double> chime()
 
 QStringList SoundSynth::names()
 {
-    return {QStringLiteral("SelectBlop"),    QStringLiteral("SelectCongaLow"),
-            QStringLiteral("SelectCongaHi"), QStringLiteral("SelectWhite"),
-            QStringLiteral("SelectSawSlur"), QStringLiteral("BreathDown"),
-            QStringLiteral("sndRegSuccess")};
+#define DOODLE_SOUND_NAME(item, file) QStringLiteral(#item),
+    return {DOODLE_SOUND_TABLE(DOODLE_SOUND_NAME)};
+#undef DOODLE_SOUND_NAME
 }
 
 std::vector<float> SoundSynth::synthesise(const QString& name)

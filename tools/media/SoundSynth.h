@@ -11,9 +11,11 @@ class SoundSynth {
 public:
     static constexpr int kRate = 44100;
 
-    // The file names the program looks for, without ".wav".
+    // The program's sounds (resources/sounds.tsv), named as their files
+    // without ".wav".
     static QStringList names();
-    // Samples in -1 … 1 for a name of names(); empty for an unknown name.
+    // Samples in -1 … 1 for a name of names(); empty for a name without a
+    // recipe.
     // Faded in and out and peak-normalised.
     static std::vector<float> synthesise(const QString& name);
     // A 16-bit mono PCM WAV file of the samples.

@@ -1,16 +1,17 @@
 // doodle-media: builds the installed pictures, sounds and page pack from
 // the sources in resources/. Run by the build; see resources/lessons/FORMAT.md.
 //
-//   doodle-media lesson CATALOGUE SOURCE PAGEDIR INDEXDIR
+//   doodle-media lesson SOURCE PAGEDIR INDEXDIR
 //   doodle-media pack [--deflate] OUTPUT PAGEDIR...
 //   doodle-media decoration SOURCE WIDTH HEIGHT OUTPUT
 //   doodle-media sounds OUTDIR
-//   doodle-media preview CATALOGUE SOURCE OUTDIR
-//   doodle-media sheets CATALOGUE LESSON OUTDIR SOURCE...
+//   doodle-media preview SOURCE OUTDIR
+//   doodle-media sheets LESSON OUTDIR SOURCE...
 //   doodle-media pictures OUT.png SCALE PICTURE...   (small ones enlarged, pixels kept)
 #include "BmpFile.h"
 #include "ContactSheet.h"
 #include "LessonSource.h"
+#include "OutputFile.h"
 #include "PackWriter.h"
 #include "PageRenderer.h"
 #include "SoundSynth.h"
@@ -38,25 +39,22 @@ int fail(const QString& message)
     return 1;
 }
 
-std::optional<LessonSource> loadLesson(const QString& cataloguePath, const QString& sourcePath, QString* error)
+std::optional<LessonSource> loadLesson(const QString& sourcePath, QString* error)
 {
-    const auto catalogue = MediaCatalogue::load(cataloguePath, error);
-    if (!catalogue)
-        return std::nullopt;
-    return LessonSource::load(sourcePath, *catalogue, error);
+    return LessonSource::load(sourcePath, MediaCatalogue::lessons(), error);
 }
 
 int lesson(const QStringList& a)
 {
-    if (a.size() != 4)
-        return fail(QStringLiteral("usage: lesson CATALOGUE SOURCE PAGEDIR INDEXDIR"));
+    if (a.size() != 3)
+        return fail(QStringLiteral("usage: lesson SOURCE PAGEDIR INDEXDIR"));
     QString error;
-    const auto source = loadLesson(a[0], a[1], &error);
+    const auto source = loadLesson(a[0], &error);
     if (!source)
         return fail(error);
-    QDir pages(a[2]);
-    if (!pages.mkpath(QStringLiteral(".")) || !QDir().mkpath(a[3]))
-        return fail(QStringLiteral("cannot make %1").arg(a[2]));
+    QDir pages(a[1]);
+    if (!pages.mkpath(QStringLiteral(".")) || !QDir().mkpath(a[2]))
+        return fail(QStringLiteral("cannot make %1").arg(a[1]));
     // Pages of an earlier, longer version of the lesson must not linger.
     for (const QString& stale : pages.entryList({QStringLiteral("*.bmp")}, QDir::Files))
         pages.remove(stale);
@@ -66,7 +64,7 @@ int lesson(const QStringList& a)
         if (!BmpFile::write(renderer.page(step), pages.filePath(name), &error))
             return fail(error);
     }
-    if (!BmpFile::write(renderer.indexPicture(), QDir(a[3]).filePath(source->row().indexPicture), &error))
+    if (!BmpFile::write(renderer.indexPicture(), QDir(a[2]).filePath(source->row().indexPicture), &error))
         return fail(error);
     return 0;
 }
@@ -127,9 +125,11 @@ int sounds(const QStringList& a)
         return fail(QStringLiteral("usage: sounds OUTDIR"));
     QDir().mkpath(a[0]);
     for (const QString& name : SoundSynth::names()) {
+        const std::vector<float> samples = SoundSynth::synthesise(name);
+        if (samples.empty())
+            return fail(QStringLiteral("there is no recipe for the sound %1").arg(name));
         QString error;
-        if (!BmpFile::writeBytes(SoundSynth::wav(SoundSynth::synthesise(name)),
-                                 QDir(a[0]).filePath(name + QStringLiteral(".wav")), &error))
+        if (!OutputFile::write(SoundSynth::wav(samples), QDir(a[0]).filePath(name + QStringLiteral(".wav")), &error))
             return fail(error);
     }
     return 0;
@@ -151,37 +151,34 @@ ContactSheet pageSheet(const LessonSource& source, const QString& pngDir)
 
 int preview(const QStringList& a)
 {
-    if (a.size() != 3)
-        return fail(QStringLiteral("usage: preview CATALOGUE SOURCE OUTDIR"));
+    if (a.size() != 2)
+        return fail(QStringLiteral("usage: preview SOURCE OUTDIR"));
     QString error;
-    const auto source = loadLesson(a[0], a[1], &error);
+    const auto source = loadLesson(a[0], &error);
     if (!source)
         return fail(error);
-    QDir().mkpath(a[2]);
-    const ContactSheet sheet = pageSheet(*source, a[2]);
+    QDir().mkpath(a[1]);
+    const ContactSheet sheet = pageSheet(*source, a[1]);
     const bool tall = source->row().layout == PageLayout::Tall;
-    sheet.render(tall ? 4 : 2, 982).save(QDir(a[2]).filePath(QStringLiteral("sheet.png")));
-    PageRenderer(*source).indexPicture().save(QDir(a[2]).filePath(source->row().indexPicture.chopped(4) + QStringLiteral(".png")));
-    err() << "wrote " << QDir(a[2]).absolutePath() << Qt::endl;
+    sheet.render(tall ? 4 : 2, 982).save(QDir(a[1]).filePath(QStringLiteral("sheet.png")));
+    PageRenderer(*source).indexPicture().save(QDir(a[1]).filePath(source->row().indexPicture.chopped(4) + QStringLiteral(".png")));
+    err() << "wrote " << QDir(a[1]).absolutePath() << Qt::endl;
     return 0;
 }
 
 int sheets(const QStringList& a)
 {
-    if (a.size() < 3)
-        return fail(QStringLiteral("usage: sheets CATALOGUE LESSON OUTDIR SOURCE..."));
+    if (a.size() < 2)
+        return fail(QStringLiteral("usage: sheets LESSON OUTDIR SOURCE..."));
     QString error;
-    const auto catalogue = MediaCatalogue::load(a[0], &error);
-    if (!catalogue)
-        return fail(error);
-    const int chosen = a[1].toInt();
-    QDir().mkpath(a[2]);
+    const int chosen = a[0].toInt();
+    QDir().mkpath(a[1]);
     ContactSheet index;
-    QStringList sources = a.mid(3);
+    QStringList sources = a.mid(2);
     std::sort(sources.begin(), sources.end());
     bool chosenFound = false;
     for (const QString& path : sources) {
-        const auto source = LessonSource::load(path, *catalogue, &error);
+        const auto source = loadLesson(path, &error);
         if (!source)
             return fail(error);
         index.add(QStringLiteral("%1  %2").arg(source->row().lesson).arg(source->row().indexPicture.chopped(4)),
@@ -190,14 +187,14 @@ int sheets(const QStringList& a)
             chosenFound = true;
             const bool tall = source->row().layout == PageLayout::Tall;
             pageSheet(*source, {}).render(tall ? 4 : 2, 982)
-                .save(QDir(a[2]).filePath(QStringLiteral("lesson-%1.png").arg(chosen, 2, 10, QLatin1Char('0'))));
+                .save(QDir(a[1]).filePath(QStringLiteral("lesson-%1.png").arg(chosen, 2, 10, QLatin1Char('0'))));
         }
     }
     if (!index.isEmpty())
-        index.render(10, 128).save(QDir(a[2]).filePath(QStringLiteral("index.png")));
+        index.render(10, 128).save(QDir(a[1]).filePath(QStringLiteral("index.png")));
     if (!chosenFound)
         err() << "doodle-media: lesson " << chosen << " has no source yet" << Qt::endl;
-    err() << "contact sheets in " << QDir(a[2]).absolutePath() << Qt::endl;
+    err() << "contact sheets in " << QDir(a[1]).absolutePath() << Qt::endl;
     return 0;
 }
 

@@ -1,11 +1,9 @@
 #include "App.h"
 #include "Globals.h"
-#include "RecordingPlatform.h"
 #include "SystemRequirement.h"
+#include "TestMain.h"
 
-#include <QTest>
-
-// Start-up runs on the real application object, so this test has its own main.
+// Start-up on the real application object.
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
@@ -14,7 +12,6 @@ private slots:
     void versionRule();
     void macPackedVersions_data();
     void macPackedVersions();
-    void openSetsGlobalsOnce();
 };
 
 void TestStartup::globalsStartZeroFilled()
@@ -78,30 +75,5 @@ void TestStartup::macPackedVersions()
     QCOMPARE(mac.message(), QStringLiteral("This program requires Mac OS X 10.4 or higher."));
 }
 
-void TestStartup::openSetsGlobalsOnce()
-{
-    testPlatform().version = SystemVersion{6, 1, 0};
-    mGlobals = Globals{};
-    App::instance()->Event_Open();
-    QCOMPARE(mGlobals.iLessonNumber, 1);
-    QCOMPARE(mGlobals.iTabPanels, 0);
-    QCOMPARE(mGlobals.sTheFont, QStringLiteral("Geneva"));
-    QCOMPARE(mGlobals.iTheFontSize, 12);
-
-    // The lesson and tab the learner picks survive; only start-up resets them.
-    mGlobals.iLessonNumber = 28;
-    mGlobals.iTabPanels = 3;
-    App::instance()->mSetFont();
-    QCOMPARE(mGlobals.iLessonNumber, 28);
-    QCOMPARE(mGlobals.iTabPanels, 3);
-}
-
-int main(int argc, char** argv)
-{
-    App app(argc, argv);
-    setPlatform(&testPlatform());
-    TestStartup tc;
-    return QTest::qExec(&tc, argc, argv);
-}
-
+DOODLE_TEST_MAIN_ON(App, TestStartup)
 #include "tst_startup.moc"

@@ -12,12 +12,17 @@
 #include <QMessageBox>
 #include <QOperatingSystemVersion>
 #include <QPageSetupDialog>
+#include <QPainter>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QSoundEffect>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QUrl>
+
+QtPlatform::QtPlatform() = default;
+QtPlatform::~QtPlatform() = default;
 
 void QtPlatform::showMessage(const QString& text)
 {
@@ -37,16 +42,22 @@ QString QtPlatform::askSaveFileName(const QString& suggestedName, const FileType
     return dialog.selectedFiles().constFirst();
 }
 
-bool QtPlatform::runPageSetupDialog(QPrinter& printer)
+void QtPlatform::printSheet(const std::function<void(QPainter&)>& paint)
 {
-    QPageSetupDialog dialog(&printer, nullptr);
-    return dialog.exec() == QDialog::Accepted;
-}
-
-bool QtPlatform::runPrintDialog(QPrinter& printer)
-{
-    QPrintDialog dialog(&printer, nullptr);
-    return dialog.exec() == QDialog::Accepted;
+    QPrinter printer(QPrinter::HighResolution);
+    QPageSetupDialog setup(&printer, nullptr);
+    if (setup.exec() != QDialog::Accepted)
+        return;
+    QPrintDialog print(&printer, nullptr);
+    if (print.exec() != QDialog::Accepted)
+        return;
+    QPainter painter;
+    // A printer that cannot start the job has already told the learner.
+    if (!painter.begin(&printer))
+        return;
+    const qreal scale = printer.resolution() / 72.0;
+    painter.scale(scale, scale);
+    paint(painter);
 }
 
 void QtPlatform::beep()
@@ -56,9 +67,14 @@ void QtPlatform::beep()
 
 void QtPlatform::playSound(SoundItem& sound, int volume)
 {
-    QSoundEffect* effect = sound.get();
-    if (!effect)
+    const QString file = sound.get();
+    if (file.isEmpty())
         return;
+    std::unique_ptr<QSoundEffect>& effect = mSounds[&sound];
+    if (!effect) {
+        effect = std::make_unique<QSoundEffect>();
+        effect->setSource(QUrl::fromLocalFile(file));
+    }
     // 0 to 100 is a loudness scale; the audio output wants linear gain.
     const float level = qBound(0, volume, 100) / 100.0f;
     effect->setVolume(QAudio::convertVolume(level, QAudio::LogarithmicVolumeScale,

@@ -3,6 +3,7 @@
 #include "DocumentWindow.h"
 #include "FileTypes.h"
 #include "IndexWindow.h"
+#include "Windows.h"
 
 #include <cstdlib>
 

@@ -3,9 +3,14 @@
 #include "AboutWindow.h"
 #include "Globals.h"
 #include "HelpWindow.h"
+#include "IndexWindow.h"
+#include "InterfaceFont.h"
+#include "LessonCatalogue.h"
+#include "LessonPageWindow.h"
 #include "MenuBar.h"
 #include "Platform.h"
 #include "SystemRequirement.h"
+#include "Windows.h"
 
 App::App(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -74,6 +79,20 @@ bool App::mMacSystemRequirementMet()
 
 void App::mSetFont()
 {
-    mGlobals.sTheFont = QStringLiteral("Geneva");
-    mGlobals.iTheFontSize = 12;
+    mGlobals.sTheFont = QString::fromLatin1(kInterfaceFace);
+    mGlobals.iTheFontSize = kInterfaceSize;
+}
+
+void App::startLesson(IndexWindow& index, int lesson)
+{
+    // The page window reads the lesson from the shared state as it opens.
+    const bool wide = LessonCatalogue::lookup(lesson).layout == LessonEntry::Layout::wWide;
+    (wide ? wWide() : wTall())->show();
+    index.closeAfterChoice();
+}
+
+void App::returnToIndex(LessonPageWindow& page)
+{
+    wMain()->show();
+    page.closeFromProgram();
 }

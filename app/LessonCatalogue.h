@@ -15,6 +15,7 @@ struct LessonEntry {
     std::int32_t iLastPage;
     Layout layout;
     PictureItem* picture;
+    const char* subject;  // "Buildings": what the lesson draws
 
     std::int32_t pageCount() const { return iLastPage - iFirstPage + 1; }
 };

@@ -2,10 +2,14 @@
 
 #include <QApplication>
 
+class IndexWindow;
+class LessonPageWindow;
 class MenuBar;
 
 // The application object: checks the host at open, sets the shared state
-// every window reads, and takes the Help menu's two commands.
+// every window reads, takes the Help menu's two commands and hands over
+// between the index and the lesson page windows, which only say what the
+// learner chose.
 class App : public QApplication {
     Q_OBJECT
 public:
@@ -25,4 +29,11 @@ public:
     void mSetGlobals();
     bool mMacSystemRequirementMet();
     void mSetFont();
+
+    // The learner chose `lesson` in `index`: its page window opens in the
+    // lesson's layout, then the index closes.
+    void startLesson(IndexWindow& index, int lesson);
+    // The learner left `page`: a fresh index window opens, then the page
+    // window closes with its drawing.
+    void returnToIndex(LessonPageWindow& page);
 };

@@ -2,13 +2,20 @@
 
 #include "Platform.h"
 
+#include <map>
+#include <memory>
+
+class QSoundEffect;
+
 // The product's seam: real dialogs, real sounds, the real browser.
 class QtPlatform final : public Platform {
 public:
+    QtPlatform();
+    ~QtPlatform() override;
+
     void showMessage(const QString& text) override;
     QString askSaveFileName(const QString& suggestedName, const FileType& type) override;
-    bool runPageSetupDialog(QPrinter& printer) override;
-    bool runPrintDialog(QPrinter& printer) override;
+    void printSheet(const std::function<void(QPainter&)>& paint) override;
     void beep() override;
     void playSound(SoundItem& sound, int volume) override;
     void openUrl(const QString& address) override;
@@ -24,4 +31,6 @@ public:
 private:
     bool mQuitRequested = false;
     int mExitStatus = 0;
+    // One sound object per item, made at its first play.
+    std::map<const SoundItem*, std::unique_ptr<QSoundEffect>> mSounds;
 };
