@@ -3,7 +3,7 @@
 PRESET ?= default
 BUILD  := build/$(PRESET)
 
-.PHONY: all deps configure build run test bench contact-sheets clean
+.PHONY: all deps configure build run test bench contact-sheets reference-pictures clean
 
 all: build
 
@@ -28,6 +28,11 @@ bench: configure
 
 contact-sheets: configure
 	@cmake --build --preset $(PRESET) --target contact-sheets
+
+# After a deliberate change to how a window looks: rewrites the reference
+# pictures under tests/shell/reference. Look at each before committing.
+reference-pictures: build
+	@cmake --build --preset $(PRESET) --target reference-pictures
 
 clean:
 	rm -rf build

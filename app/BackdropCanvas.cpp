@@ -5,12 +5,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-BackdropCanvas::BackdropCanvas(QWidget* parent) : QWidget(parent)
-{
-}
+BackdropCanvas::BackdropCanvas(QWidget* parent) : QWidget(parent) {}
 
-BackdropCanvas::BackdropCanvas(PictureItem& picture, const QRect& geometry, QWidget* parent)
-    : QWidget(parent)
+BackdropCanvas::BackdropCanvas(PictureItem& picture, const QRect& geometry, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QString::fromLatin1(picture.name()));
     setGeometry(geometry);

@@ -3,8 +3,8 @@
 #include "MenuBar.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QLayout>
+#include <QPointer>
 #include <QScreen>
 
 DocumentWindow::DocumentWindow(QSize contentSize, QWidget* parent)
@@ -29,9 +29,7 @@ std::function<void()> DocumentWindow::menuHandler(const QString& item) const
     return it == mHandlers.end() ? std::function<void()>() : it->second;
 }
 
-void DocumentWindow::Event_EnableMenuItems(MenuBar&)
-{
-}
+void DocumentWindow::Event_EnableMenuItems(MenuBar&) {}
 
 bool DocumentWindow::event(QEvent* event)
 {

@@ -32,4 +32,4 @@ QString packPath()
     return packPathFor(platform().executablePath());
 }
 
-} // namespace Installation
+}  // namespace Installation

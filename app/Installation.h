@@ -18,4 +18,4 @@ QString packPathFor(const QString& executablePath);
 QString resourceFolder();
 QString packPath();
 
-} // namespace Installation
+}  // namespace Installation

@@ -9,7 +9,8 @@
 // media tables in resources/; which lesson shows which picture is the
 // catalogue's business.
 
-#define DOODLE_DECLARE_LESSON_PICTURE(number, first, last, layout, item, file, subject) extern PictureItem item;
+#define DOODLE_DECLARE_LESSON_PICTURE(number, first, last, layout, item, file, subject)                      \
+    extern PictureItem item;
 #define DOODLE_DECLARE_DECORATION(item, file, width, height) extern PictureItem item;
 #define DOODLE_DECLARE_SOUND(item, file) extern SoundItem item;
 DOODLE_LESSON_TABLE(DOODLE_DECLARE_LESSON_PICTURE)

@@ -18,7 +18,7 @@ bool isPlayableFile(const QString& path)
     return file.open(QIODevice::ReadOnly) && WavCheck::isPlayable(file.read(WavCheck::kMaxBytes + 1));
 }
 
-} // namespace
+}  // namespace
 
 const QPixmap* PictureItem::get()
 {
@@ -42,7 +42,8 @@ QString SoundItem::get()
     if (!mLoaded) {
         mLoaded = true;
         const QString folder = Installation::resourceFolder();
-        const QString path = folder.isEmpty() ? QString() : QDir(folder).filePath(QString::fromLatin1(mFileName));
+        const QString path =
+            folder.isEmpty() ? QString() : QDir(folder).filePath(QString::fromLatin1(mFileName));
         if (!path.isEmpty() && isPlayableFile(path))
             mPermaSound = path;
     }

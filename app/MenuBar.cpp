@@ -29,6 +29,7 @@ struct MenuDef {
 
 const std::vector<MenuDef>& layout()
 {
+    // clang-format off
     static const std::vector<MenuDef> menus = {
         {"FileMenu", "&File",
          {{"FileClearDrawingSpace", "Clear Drawing Space", "Ctrl+N"},
@@ -45,10 +46,11 @@ const std::vector<MenuDef>& layout()
          {{"HelpHelp", "Doodlewise &Help", "Ctrl+H"},
           {"HelpAbout", "&About Doodlewise", "", QAction::AboutRole}}},
     };
+    // clang-format on
     return menus;
 }
 
-} // namespace
+}  // namespace
 
 MenuBar* MenuBar1()
 {

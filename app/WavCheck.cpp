@@ -26,7 +26,7 @@ bool saneFormat(const QByteArray& b, qsizetype at, quint32 size)
            && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
 }
 
-} // namespace
+}  // namespace
 
 bool WavCheck::isPlayable(const QByteArray& file)
 {

@@ -28,7 +28,7 @@ QRect clipped(const QImage& buffer, QRect area)
     return area & CanvasRects::controlArea(buffer.size());
 }
 
-} // namespace
+}  // namespace
 
 QImage BlockReduction::average(const QImage& buffer, QRect area)
 {
@@ -55,8 +55,8 @@ QImage BlockReduction::average(const QImage& buffer, QRect area)
                 rb += (p0 & 0x00ff00ffu) + (p1 & 0x00ff00ffu) + (p2 & 0x00ff00ffu);
                 g += ((p0 >> 8) & 0xffu) + ((p1 >> 8) & 0xffu) + ((p2 >> 8) & 0xffu);
             }
-            dst[x] = 0xff000000u | (std::uint32_t(div9[rb >> 16]) << 16) | (std::uint32_t(div9[g]) << 8) |
-                     div9[rb & 0xffffu];
+            dst[x] = 0xff000000u | (std::uint32_t(div9[rb >> 16]) << 16) | (std::uint32_t(div9[g]) << 8)
+                     | div9[rb & 0xffffu];
             r0 += S;
             r1 += S;
             r2 += S;

@@ -29,7 +29,7 @@ bool fail(QSaveFile& file, QString* error, const QString& why)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 QByteArray DrawingFile::encode(const QImage& buffer)
 {
@@ -69,7 +69,8 @@ bool DrawingFile::write(const QImage& buffer, const QString& path, QString* erro
 
 QString DrawingFile::failureText(const QString& path, const QString& reason)
 {
-    QString text = QStringLiteral("Your drawing could not be saved as \"%1\".").arg(QFileInfo(path).fileName());
+    QString text =
+        QStringLiteral("Your drawing could not be saved as \"%1\".").arg(QFileInfo(path).fileName());
     if (!reason.isEmpty())
         text += QStringLiteral("\n\nThe computer says: %1.").arg(reason);
     return text + QStringLiteral("\n\nPlease choose another place and save again.");

@@ -18,4 +18,4 @@ inline std::int64_t ceilDiv(std::int64_t n, std::int64_t d)
     return -floorDiv(-n, d);
 }
 
-} // namespace intmath
+}  // namespace intmath

@@ -22,7 +22,7 @@ std::int64_t isqrt(std::int64_t n)
     return r;
 }
 
-} // namespace
+}  // namespace
 
 void OvalFill::fill(QImage& image, QRect box, QRgb colour, QRect clip)
 {

@@ -40,7 +40,7 @@ QPoint controlPoint(const QMouseEvent* event)
     return QPoint(qFloor(at.x()), qFloor(at.y()));
 }
 
-} // namespace
+}  // namespace
 
 SketchCanv::SketchCanv(QWidget* parent) : QWidget(parent)
 {

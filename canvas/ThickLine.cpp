@@ -35,7 +35,7 @@ void ThickLine::fill(QImage& image, QPoint from, QPoint to, QSize pen, QRgb colo
     const std::int64_t w = pen.width(), h = pen.height();
 
     for (int j = area.top(); j <= area.bottom(); ++j) {
-        std::int64_t first, last; // painted columns of this row, before clipping
+        std::int64_t first, last;  // painted columns of this row, before clipping
         if (dy == 0) {
             first = std::min(a, a + dx);
             last = std::max(a, a + dx) + w - 1;

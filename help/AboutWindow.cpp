@@ -22,13 +22,13 @@ QLabel* makeLabel(const char* name, const QRect& geometry, const QColor& colour,
     return label;
 }
 
-} // namespace
+}  // namespace
 
 AboutWindow::AboutWindow(QWidget* parent) : DocumentWindow(QSize(500, 271), parent)
 {
     setWindowTitle(QStringLiteral("About"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowMinimizeButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMinimizeButtonHint);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     content()->setPalette(white);

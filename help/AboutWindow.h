@@ -22,9 +22,8 @@ public:
     BackdropCanvas* Canvas1;
     BackdropCanvas* Canvas2;
     BackdropCanvas* Canvas3;
-    QLabel* stVersion; // a child of Canvas3, over the logo
+    QLabel* stVersion;  // a child of Canvas3, over the logo
 
 private:
     void Event_Open();
 };
-

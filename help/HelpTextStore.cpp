@@ -75,7 +75,7 @@ HelpTextStore& programStore()
     return store;
 }
 
-} // namespace
+}  // namespace
 
 HelpTextStore& helpTexts()
 {

@@ -5,9 +5,9 @@
 // The help window's texts: the start text and the topics its links choose,
 // each with the file it is read from.
 struct HelpTopic {
-    const char* control; // the link label's name
+    const char* control;  // the link label's name
     const char* caption;
-    int top; // the link's top edge in the window
+    int top;  // the link's top edge in the window
     const char* fileName;
 };
 

@@ -15,13 +15,13 @@ namespace {
 const QColor kWebLinkColour(255, 0, 0);
 const QColor kTopicLinkColour(0, 0, 255);
 
-} // namespace
+}  // namespace
 
 HelpWindow::HelpWindow(QWidget* parent) : DocumentWindow(QSize(700, 500), parent)
 {
     setWindowTitle(QStringLiteral("Help"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowMinimizeButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMinimizeButtonHint);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     content()->setPalette(white);

@@ -20,12 +20,11 @@ public:
     void mAppearanceUpdate();
 
     QTextEdit* EditField1;
-    LinkLabel* StaticText1;              // the web link
-    std::vector<LinkLabel*> mTopicLinks; // in the order of kHelpTopics
+    LinkLabel* StaticText1;               // the web link
+    std::vector<LinkLabel*> mTopicLinks;  // in the order of kHelpTopics
 
 private:
     void Event_Open();
     void mShowTopic(const HelpTopic& topic);
     void StaticText1_MouseUp();
 };
-

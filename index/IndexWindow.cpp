@@ -20,7 +20,7 @@ namespace {
 const char* const kTabCaptions[IndexLayout::kTabs] = {
     "Lessons 1 to 10", "Lessons 11 to 20", "Lessons 21 to 30", "Lessons 31 to 40", "Lessons 41 to 50"};
 
-} // namespace
+}  // namespace
 
 IndexWindow::IndexWindow() : DocumentWindow(IndexLayout::kContent)
 {

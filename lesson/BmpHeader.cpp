@@ -8,8 +8,7 @@ constexpr qint64 kFileHeader = 14;
 constexpr qint64 kLargestInfoHeader = 124;  // BITMAPV5HEADER
 constexpr qint64 kLargestPalette = 256 * 4;
 
-template <class T>
-T at(const QByteArray& b, qint64 offset)
+template <class T> T at(const QByteArray& b, qint64 offset)
 {
     return qFromLittleEndian<T>(b.constData() + offset);
 }
@@ -19,7 +18,7 @@ qint64 rowBytes(qint64 width, int bits)
     return (width * bits + 31) / 32 * 4;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<BmpHeader> BmpHeader::read(const QByteArray& file, QSize largest)
 {
@@ -57,5 +56,6 @@ std::optional<BmpHeader> BmpHeader::read(const QByteArray& file, QSize largest)
 
 qint64 BmpHeader::largestFile(QSize largest)
 {
-    return kFileHeader + kLargestInfoHeader + kLargestPalette + rowBytes(largest.width(), 32) * largest.height();
+    return kFileHeader + kLargestInfoHeader + kLargestPalette
+           + rowBytes(largest.width(), 32) * largest.height();
 }

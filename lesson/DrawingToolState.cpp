@@ -3,9 +3,7 @@
 #include "Media.h"
 #include "Platform.h"
 
-DrawingToolState::DrawingToolState(Tool& iMode, Pen& pen) : mMode(iMode), mPen(pen)
-{
-}
+DrawingToolState::DrawingToolState(Tool& iMode, Pen& pen) : mMode(iMode), mPen(pen) {}
 
 void DrawingToolState::mSetVariables()
 {

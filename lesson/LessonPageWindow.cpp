@@ -34,7 +34,7 @@ QPushButton* makeButton(const char* name, const QString& caption, const QRect& w
     return button;
 }
 
-} // namespace
+}  // namespace
 
 QString LessonPageWindow::tipText()
 {
@@ -47,8 +47,7 @@ LessonPageWindow::LessonPageWindow(LessonEntry::Layout kind)
     : DocumentWindow(LessonLayout::kContent), mKind(kind)
 {
     // Minimise only: no close button, no maximise.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowMinimizeButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
     setWindowTitle(QStringLiteral("Doodlewise"));
     if (const QPixmap* gradient = pGradientWide.get()) {
         QPalette palette = content()->palette();
@@ -115,7 +114,8 @@ void LessonPageWindow::createControls(const LessonLayout& layout)
     for (std::size_t i = 0; i < modeButn.size(); ++i) {
         // Elements of the control array "modeButn"; "modeButn2" is the brush.
         const QByteArray name = "modeButn[" + QByteArray::number(int(i)) + ']';
-        modeButn[i] = makeButton(name.constData(), QString::fromLatin1(modes[i]), layout.modeButn.at(i), true, area);
+        modeButn[i] =
+            makeButton(name.constData(), QString::fromLatin1(modes[i]), layout.modeButn.at(i), true, area);
         modeButn[i]->setCheckable(true);
     }
     if (layout.modeButn2) {
@@ -248,7 +248,8 @@ void LessonPageWindow::Timer1_Action()
 
 void LessonPageWindow::_FilePrint_Action()
 {
-    const SheetLayout layout = mKind == LessonEntry::Layout::wWide ? SheetLayout::wide() : SheetLayout::tall();
+    const SheetLayout layout =
+        mKind == LessonEntry::Layout::wWide ? SheetLayout::wide() : SheetLayout::tall();
     PracticeSheet(mLesson, cvDraw->mBigBuf, layout, mGlobals.sTheFont).print();
 }
 

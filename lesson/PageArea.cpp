@@ -3,9 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-PageArea::PageArea(QWidget* parent) : BackdropCanvas(parent)
-{
-}
+PageArea::PageArea(QWidget* parent) : BackdropCanvas(parent) {}
 
 QString PageArea::unreadableText()
 {

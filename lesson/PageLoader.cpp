@@ -11,7 +11,8 @@ QString PageLoader::entryName(int page)
 
 QSize PageLoader::largestPicture()
 {
-    const QSize page = LessonLayout::wide().cvGraphic.size().expandedTo(LessonLayout::tall().cvGraphic.size());
+    const QSize page =
+        LessonLayout::wide().cvGraphic.size().expandedTo(LessonLayout::tall().cvGraphic.size());
     return page * 2;
 }
 

@@ -19,7 +19,8 @@ struct SheetLayout {
 // the top of the page, an invitation to go on with pencil below, a footer.
 class PracticeSheet {
 public:
-    PracticeSheet(int lessonNumber, const QImage& drawing, const SheetLayout& layout, const QString& fontName);
+    PracticeSheet(int lessonNumber, const QImage& drawing, const SheetLayout& layout,
+                  const QString& fontName);
 
     // Draws in 1/72-inch units from the painter's origin (the printable
     // area's top-left); the caller scales the painter to its device.

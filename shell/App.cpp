@@ -12,9 +12,7 @@
 #include "SystemRequirement.h"
 #include "Windows.h"
 
-App::App(int& argc, char** argv) : QApplication(argc, argv)
-{
-}
+App::App(int& argc, char** argv) : QApplication(argc, argv) {}
 
 void App::Event_Open()
 {
@@ -43,7 +41,7 @@ void bringForward(QWidget* window)
     window->activateWindow();
 }
 
-} // namespace
+}  // namespace
 
 void App::_HelpAbout_Action()
 {

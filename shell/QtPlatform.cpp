@@ -77,8 +77,8 @@ void QtPlatform::playSound(SoundItem& sound, int volume)
     }
     // 0 to 100 is a loudness scale; the audio output wants linear gain.
     const float level = qBound(0, volume, 100) / 100.0f;
-    effect->setVolume(QAudio::convertVolume(level, QAudio::LogarithmicVolumeScale,
-                                            QAudio::LinearVolumeScale));
+    effect->setVolume(
+        QAudio::convertVolume(level, QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale));
     effect->play();
 }
 
@@ -100,8 +100,7 @@ std::optional<SystemVersion> QtPlatform::systemVersion()
     const auto match = leading.match(QSysInfo::kernelVersion());
     if (!match.hasMatch())
         return std::nullopt;
-    return SystemVersion{match.captured(1).toInt(), match.captured(2).toInt(),
-                         match.captured(3).toInt()};
+    return SystemVersion{match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt()};
 #endif
 }
 

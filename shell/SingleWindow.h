@@ -7,12 +7,10 @@
 // The one live window of a kind, behind its global accessor. The slot
 // empties as soon as the window closes (its object is deleted later) or is
 // destroyed, so the next call builds a fresh window.
-template <class Window>
-class SingleWindow {
+template <class Window> class SingleWindow {
 public:
     // The open window, or a new one from `make`, which runs its opening steps.
-    template <class Make>
-    Window* obtain(Make&& make)
+    template <class Make> Window* obtain(Make&& make)
     {
         if (!mWindow) {
             mWindow = make();

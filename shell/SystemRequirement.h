@@ -10,9 +10,9 @@ struct SystemRequirement {
     QString systemName;
     SystemVersion minimum;
 
-    static SystemRequirement macOS();       // Mac OS X 10.4
-    static SystemRequirement linuxKernel(); // Linux 3.17
-    static SystemRequirement current();     // the rule of the host this build is for
+    static SystemRequirement macOS();        // Mac OS X 10.4
+    static SystemRequirement linuxKernel();  // Linux 3.17
+    static SystemRequirement current();      // the rule of the host this build is for
 
     // A version the host would not tell passes: the program gives it the benefit of the doubt.
     bool isMetBy(const std::optional<SystemVersion>& version) const;

@@ -23,7 +23,7 @@ LessonPageWindow* pageWindow(SingleWindow<LessonPageWindow>& open, LessonEntry::
     });
 }
 
-} // namespace
+}  // namespace
 
 IndexWindow* wMain()
 {

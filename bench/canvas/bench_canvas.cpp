@@ -137,6 +137,6 @@ void BM_SaveWide(benchmark::State& state)
 }
 CANVAS_BENCHMARK(BM_SaveWide);
 
-} // namespace
+}  // namespace
 
 DOODLE_BENCHMARK_MAIN();

@@ -50,6 +50,6 @@ void BM_WideCanvasMemory(benchmark::State& state)
 }
 BENCHMARK(BM_WideCanvasMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 DOODLE_BENCHMARK_MAIN();

@@ -16,7 +16,8 @@ inline QImage realisticPage(QSize size, int step)
     const int h = size.height();
     const bool wide = w > h;
     const QRect art = wide ? QRect(10, 10, w / 2 - 20, h - 20) : QRect(10, 10, w - 20, h / 2);
-    const QRect text = wide ? QRect(w / 2 + 10, 40, w / 2 - 20, h - 50) : QRect(20, h / 2 + 40, w - 40, h / 2 - 60);
+    const QRect text =
+        wide ? QRect(w / 2 + 10, 40, w / 2 - 20, h - 50) : QRect(20, h / 2 + 40, w - 40, h / 2 - 60);
 
     p.setPen(QPen(QColor(170, 170, 170), 1, Qt::DashLine));
     for (int x = art.left(); x < art.right(); x += 40)
@@ -30,7 +31,8 @@ inline QImage realisticPage(QSize size, int step)
     }
     QPainterPath curve;
     curve.moveTo(art.bottomLeft() + QPoint(20, -20));
-    curve.cubicTo(art.topLeft() + QPoint(60, 0), art.topRight() - QPoint(60, -30), art.bottomRight() - QPoint(20, 20));
+    curve.cubicTo(art.topLeft() + QPoint(60, 0), art.topRight() - QPoint(60, -30),
+                  art.bottomRight() - QPoint(20, 20));
     p.drawPath(curve);
     p.setPen(QPen(QColor(200, 30, 30), 2));
     p.drawLine(art.topLeft() + QPoint(40, 40), art.bottomRight() - QPoint(40, 40));

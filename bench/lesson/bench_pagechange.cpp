@@ -31,15 +31,15 @@ QByteArray bmpBytes(const QImage& picture)
 
 struct Files {
     QTemporaryDir dir;
-    std::map<int, QString> loose;                      // by bit depth
-    std::map<std::pair<int, bool>, QString> packs;     // by bit depth, deflated
+    std::map<int, QString> loose;                   // by bit depth
+    std::map<std::pair<int, bool>, QString> packs;  // by bit depth, deflated
 
     Files()
     {
         const QImage page = realisticPage(QSize(982, 341), 3);
         for (int depth : {24, 8}) {
-            const QImage variant = depth == 24 ? page
-                                               : page.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+            const QImage variant =
+                depth == 24 ? page : page.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
             const QByteArray bytes = bmpBytes(variant);
             const QString loosePath = dir.filePath(QStringLiteral("loose%1.bmp").arg(depth));
             QFile file(loosePath);
@@ -50,9 +50,11 @@ struct Files {
             // directory; only the measured page needs its real content.
             std::vector<PackEntry> entries;
             for (int n = 1; n <= 283; ++n)
-                entries.push_back({PageLoader::entryName(n), n == kPage ? bytes : bmpBytes(QImage(8, 8, QImage::Format_RGB32))});
+                entries.push_back({PageLoader::entryName(n),
+                                   n == kPage ? bytes : bmpBytes(QImage(8, 8, QImage::Format_RGB32))});
             for (bool deflated : {false, true}) {
-                const QString packPath = dir.filePath(QStringLiteral("pack%1%2").arg(depth).arg(deflated ? "d" : "s"));
+                const QString packPath =
+                    dir.filePath(QStringLiteral("pack%1%2").arg(depth).arg(deflated ? "d" : "s"));
                 writePack(packPath, entries, deflated ? PackStorage::Deflated : PackStorage::Stored);
                 packs[{depth, deflated}] = packPath;
             }
@@ -101,7 +103,7 @@ void packOpenOnly(benchmark::State& state)
     }
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -112,11 +114,15 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     files();
     benchmark::RegisterBenchmark("LooseFile/24bit", looseFile, 24)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("PageChange/24bit/stored", pageChange, 24, false)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("PageChange/24bit/deflated", pageChange, 24, true)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("PageChange/24bit/stored", pageChange, 24, false)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("PageChange/24bit/deflated", pageChange, 24, true)
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("LooseFile/8bit", looseFile, 8)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("PageChange/8bit/stored", pageChange, 8, false)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("PageChange/8bit/deflated", pageChange, 8, true)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("PageChange/8bit/stored", pageChange, 8, false)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("PageChange/8bit/deflated", pageChange, 8, true)
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("PackOpenOnly", packOpenOnly)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -74,7 +74,7 @@ int makeBundle(const QString& dir)
     return ok ? 0 : 1;
 }
 
-} // namespace
+}  // namespace
 
 // Peak resident memory of this process so far, in MiB.
 double peakMiB()

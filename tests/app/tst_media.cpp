@@ -16,16 +16,31 @@ QByteArray wavBytes(quint16 channels = 1, quint16 bits = 16, qint64 dataClaim = 
 {
     const QByteArray samples(200, '\0');
     QByteArray wav;
-    auto u32 = [&](quint32 v) { for (int i = 0; i < 4; ++i) wav.append(char(v >> (8 * i))); };
-    auto u16 = [&](quint16 v) { wav.append(char(v)); wav.append(char(v >> 8)); };
-    wav.append("RIFF"); u32(36 + samples.size()); wav.append("WAVEfmt ");
-    u32(16); u16(1); u16(channels); u32(22050); u32(22050 * channels * bits / 8); u16(channels * bits / 8);
+    auto u32 = [&](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            wav.append(char(v >> (8 * i)));
+    };
+    auto u16 = [&](quint16 v) {
+        wav.append(char(v));
+        wav.append(char(v >> 8));
+    };
+    wav.append("RIFF");
+    u32(36 + samples.size());
+    wav.append("WAVEfmt ");
+    u32(16);
+    u16(1);
+    u16(channels);
+    u32(22050);
+    u32(22050 * channels * bits / 8);
+    u16(channels * bits / 8);
     u16(bits);
-    wav.append("data"); u32(quint32(dataClaim < 0 ? samples.size() : dataClaim)); wav.append(samples);
+    wav.append("data");
+    u32(quint32(dataClaim < 0 ? samples.size() : dataClaim));
+    wav.append(samples);
     return wav;
 }
 
-} // namespace
+}  // namespace
 
 class TestMedia : public QObject {
     Q_OBJECT
@@ -44,6 +59,7 @@ private slots:
 
 void TestMedia::resourceFolderBesideExecutable_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("executable");
     QTest::addColumn<QString>("resources");
     QTest::addColumn<QString>("pack");
@@ -54,6 +70,7 @@ void TestMedia::resourceFolderBesideExecutable_data()
     QTest::newRow("renamed bundle") << "/opt/Sketch.app/Contents/MacOS/Doodlewise"
                                     << "/opt/Sketch.app/Contents/Resources"
                                     << "/opt/Doodlewise.app/Contents/Resources/ZLKResources";
+    // clang-format on
 }
 
 void TestMedia::resourceFolderBesideExecutable()
@@ -122,6 +139,7 @@ void TestMedia::presentSoundIsFound()
 
 void TestMedia::damagedSoundIsSilent_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("data claims gigabytes") << wavBytes(1, 16, 0xfffffff0);
     QTest::newRow("no channels") << wavBytes(0);
@@ -131,6 +149,7 @@ void TestMedia::damagedSoundIsSilent_data()
     QTest::newRow("no data chunk") << wavBytes().left(36);
     QTest::newRow("not a WAV") << QByteArray("RIFX nonsense of some length");
     QTest::newRow("over a megabyte") << wavBytes() + QByteArray(1024 * 1024, '\0');
+    // clang-format on
 }
 
 void TestMedia::damagedSoundIsSilent()

@@ -23,7 +23,7 @@ public:
     QStringList calls;
 };
 
-} // namespace
+}  // namespace
 
 class TestMenuBar : public QObject {
     Q_OBJECT
@@ -62,6 +62,7 @@ void TestMenuBar::cleanup()
 
 void TestMenuBar::itemsInOrder_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("shortcut");
@@ -77,6 +78,7 @@ void TestMenuBar::itemsInOrder_data()
     QTest::newRow("oval") << "ToolsOval" << "Oval" << "Ctrl+3";
     QTest::newRow("help") << "HelpHelp" << "Doodlewise &Help" << "Ctrl+H";
     QTest::newRow("about") << "HelpAbout" << "&About Doodlewise" << "";
+    // clang-format on
 }
 
 void TestMenuBar::itemsInOrder()
@@ -102,9 +104,8 @@ void TestMenuBar::menusInOrder()
     QCOMPARE(titles, QStringList({"FileMenu:&File", "NavigationMenu:Navigation", "ToolsMenu:Tools",
                                   "HelpMenu:Help"}));
     QCOMPARE(itemsInMenus, QStringList({"FileClearDrawingSpace", "FileSave", "FilePrint", "FileQuit",
-                                        "FileReturntoIndex", "NavigationPreviousPage",
-                                        "NavigationNextPage", "ToolsPen", "ToolsLine", "ToolsOval",
-                                        "HelpHelp", "HelpAbout"}));
+                                        "FileReturntoIndex", "NavigationPreviousPage", "NavigationNextPage",
+                                        "ToolsPen", "ToolsLine", "ToolsOval", "HelpHelp", "HelpAbout"}));
     QCOMPARE(bar->itemNames(), itemsInMenus);
 }
 

@@ -60,10 +60,10 @@ inline bool allWhite(const QImage& image, int threshold = 250)
 {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (qRed(image.pixel(x, y)) < threshold || qGreen(image.pixel(x, y)) < threshold ||
-                qBlue(image.pixel(x, y)) < threshold)
+            if (qRed(image.pixel(x, y)) < threshold || qGreen(image.pixel(x, y)) < threshold
+                || qBlue(image.pixel(x, y)) < threshold)
                 return false;
     return true;
 }
 
-} // namespace probe
+}  // namespace probe

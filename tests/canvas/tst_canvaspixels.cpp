@@ -50,7 +50,7 @@ QImage noise(int w, int h, quint32 seed)
     return image;
 }
 
-} // namespace
+}  // namespace
 
 class TestCanvasPixels : public QObject {
     Q_OBJECT
@@ -91,10 +91,12 @@ private slots:
 
 void TestCanvasPixels::dotIsPenSquare_data()
 {
+    // clang-format off
     QTest::addColumn<int>("p");
     QTest::newRow("start size 2") << 2;
     QTest::newRow("size 8") << 8;
     QTest::newRow("largest 30") << 30;
+    // clang-format on
 }
 
 void TestCanvasPixels::dotIsPenSquare()
@@ -110,6 +112,7 @@ void TestCanvasPixels::dotIsPenSquare()
 
 void TestCanvasPixels::straightStrokeIsPenWideWithSquareEnds_data()
 {
+    // clang-format off
     QTest::addColumn<QPoint>("a");
     QTest::addColumn<QPoint>("b");
     QTest::addColumn<int>("p");
@@ -117,6 +120,7 @@ void TestCanvasPixels::straightStrokeIsPenWideWithSquareEnds_data()
     QTest::newRow("horizontal backwards p30") << QPoint(70, 40) << QPoint(25, 40) << 30;
     QTest::newRow("vertical p2") << QPoint(30, 10) << QPoint(30, 60) << 2;
     QTest::newRow("vertical upwards p12") << QPoint(30, 60) << QPoint(30, 15) << 12;
+    // clang-format on
 }
 
 void TestCanvasPixels::straightStrokeIsPenWideWithSquareEnds()
@@ -148,6 +152,7 @@ void TestCanvasPixels::diagonalStrokeIsWiderBySquareRootOfTwo()
 
 void TestCanvasPixels::strokeFillsExactlyItsChangedRectangleBounds_data()
 {
+    // clang-format off
     QTest::addColumn<QPoint>("a");
     QTest::addColumn<QPoint>("b");
     QTest::addColumn<int>("p");
@@ -155,6 +160,7 @@ void TestCanvasPixels::strokeFillsExactlyItsChangedRectangleBounds_data()
     QTest::newRow("steep up-left") << QPoint(60, 90) << QPoint(51, 7) << 6;
     QTest::newRow("down-left") << QPoint(80, 20) << QPoint(15, 70) << 30;
     QTest::newRow("one pixel step") << QPoint(40, 40) << QPoint(41, 41) << 4;
+    // clang-format on
 }
 
 void TestCanvasPixels::strokeFillsExactlyItsChangedRectangleBounds()
@@ -197,6 +203,7 @@ void TestCanvasPixels::strokeHasNoHolesAndJointsAreCovered()
 
 void TestCanvasPixels::clippingMatchesDrawingIntoALargerPicture_data()
 {
+    // clang-format off
     QTest::addColumn<QPoint>("a");
     QTest::addColumn<QPoint>("b");
     QTest::newRow("leaves left, negative x") << QPoint(20, 20) << QPoint(-30, 35);
@@ -206,6 +213,7 @@ void TestCanvasPixels::clippingMatchesDrawingIntoALargerPicture_data()
     QTest::newRow("crosses the whole picture") << QPoint(-20, -5) << QPoint(80, 60);
     QTest::newRow("on the edge") << QPoint(0, 0) << QPoint(50, 0);
     QTest::newRow("wholly outside") << QPoint(-40, -40) << QPoint(-20, -30);
+    // clang-format on
 }
 
 void TestCanvasPixels::clippingMatchesDrawingIntoALargerPicture()
@@ -234,16 +242,18 @@ void TestCanvasPixels::clipRectangleIsRespected()
 
 void TestCanvasPixels::ovalRingIsHalfPenThickAtTheAxes_data()
 {
+    // clang-format off
     QTest::addColumn<int>("p");
     QTest::newRow("p2") << 2;
     QTest::newRow("p6") << 6;
     QTest::newRow("p20") << 20;
+    // clang-format on
 }
 
 void TestCanvasPixels::ovalRingIsHalfPenThickAtTheAxes()
 {
     QFETCH(int, p);
-    const QImage image = oval(buffer(120, 100), {100, 80}, {10, 20}, p); // box 10,20 90 x 60
+    const QImage image = oval(buffer(120, 100), {100, 80}, {10, 20}, p);  // box 10,20 90 x 60
     QCOMPARE(inkBounds(image), QRect(30, 60, 270, 180));
     const int half = 3 * p / 2;
     // Left and right ends of the horizontal axis (rows either side of it).
@@ -269,9 +279,9 @@ void TestCanvasPixels::ovalWhitensItsInterior()
     QImage image = buffer(60, 60);
     image.fill(Qt::black);
     image = oval(image, {10, 10}, {50, 40}, 4, qRgb(255, 0, 0));
-    QCOMPARE(image.pixel(90, 75), kWhite);                  // centre
-    QCOMPARE(image.pixel(3 * 10 + 3, 75), qRgb(255, 0, 0)); // ring, 6 buffer pixels thick
-    QCOMPARE(image.pixel(5, 5), kBlack);                    // outside the box, untouched
+    QCOMPARE(image.pixel(90, 75), kWhite);                   // centre
+    QCOMPARE(image.pixel(3 * 10 + 3, 75), qRgb(255, 0, 0));  // ring, 6 buffer pixels thick
+    QCOMPARE(image.pixel(5, 5), kBlack);                     // outside the box, untouched
 }
 
 void TestCanvasPixels::ovalWithoutExtentPaintsNothing()
@@ -282,7 +292,7 @@ void TestCanvasPixels::ovalWithoutExtentPaintsNothing()
 
 void TestCanvasPixels::ovalNarrowerThanThePenIsSolid()
 {
-    const QImage image = oval(buffer(60, 60), {20, 10}, {24, 50}, 6); // 4 wide, pen 6
+    const QImage image = oval(buffer(60, 60), {20, 10}, {24, 50}, 6);  // 4 wide, pen 6
     QCOMPARE(inkBounds(image), QRect(60, 30, 12, 120));
     for (int y = 35; y < 145; y += 10)
         QCOMPARE(inkCount(image, QRect(0, y, image.width(), 1)), runInRow(image, y));
@@ -327,6 +337,7 @@ void TestCanvasPixels::shapeByTool()
 
 void TestCanvasPixels::penSizes_data()
 {
+    // clang-format off
     QTest::addColumn<int>("asked");
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("bigger");
@@ -337,6 +348,7 @@ void TestCanvasPixels::penSizes_data()
     QTest::newRow("odd rounds down") << 7 << 6 << 8 << 4;
     QTest::newRow("too small") << -5 << 2 << 4 << 2;
     QTest::newRow("too big") << 99 << 30 << 30 << 28;
+    // clang-format on
 }
 
 void TestCanvasPixels::penSizes()
@@ -354,6 +366,7 @@ void TestCanvasPixels::penSizes()
 
 void TestCanvasPixels::previewRectangle_data()
 {
+    // clang-format off
     QTest::addColumn<QPoint>("press");
     QTest::addColumn<QPoint>("last");
     QTest::addColumn<QPoint>("now");
@@ -367,6 +380,7 @@ void TestCanvasPixels::previewRectangle_data()
         << QPoint(10, 10) << QPoint(30, 40) << QPoint(12, 11) << 1 << QRect(9, 9, 23, 33);
     QTest::newRow("upwards and left")
         << QPoint(50, 50) << QPoint(40, 45) << QPoint(-5, 20) << 4 << QRect(-9, 16, 67, 42);
+    // clang-format on
 }
 
 void TestCanvasPixels::previewRectangle()
@@ -389,7 +403,7 @@ void TestCanvasPixels::previewRectangle()
 void TestCanvasPixels::averageIsTheMeanOfEachBlock()
 {
     const QImage big = noise(3 * 17, 3 * 11, 4711);
-    const QRect area(-2, 3, 15, 20); // reaches past the left and bottom edges
+    const QRect area(-2, 3, 15, 20);  // reaches past the left and bottom edges
     const QImage small = BlockReduction::average(big, area);
     QCOMPARE(small.size(), QSize(13, 8));
     QCOMPARE(small.format(), QImage::Format_RGB32);
@@ -409,17 +423,17 @@ void TestCanvasPixels::averageSmoothsStrokeEdges()
 {
     // A 2-pixel stroke whose edges fall inside blocks shows grey edge pixels.
     QImage big = buffer(20, 20);
-    ThickLine::fill(big, {0, 28}, {59, 28}, {60, 6}, kBlack); // buffer rows 28..33
+    ThickLine::fill(big, {0, 28}, {59, 28}, {60, 6}, kBlack);  // buffer rows 28..33
     const QImage small = BlockReduction::average(big, QRect(0, 0, 20, 20));
     QCOMPARE(small.pixel(5, 8), kWhite);
-    QCOMPARE(small.pixel(5, 9), qRgb(85, 85, 85)); // rows 27, 28, 29: two of three inked
+    QCOMPARE(small.pixel(5, 9), qRgb(85, 85, 85));  // rows 27, 28, 29: two of three inked
     QCOMPARE(small.pixel(5, 10), kBlack);
     QCOMPARE(small.pixel(5, 11), qRgb(170, 170, 170));
 }
 
 void TestCanvasPixels::pickCentreKeepsOnePixelPerBlock()
 {
-    const QImage big = noise(3 * 13 + 2, 3 * 7 + 1, 99); // ragged sides drop the partial blocks
+    const QImage big = noise(3 * 13 + 2, 3 * 7 + 1, 99);  // ragged sides drop the partial blocks
     const QImage small = BlockReduction::pickCentre(big);
     QCOMPARE(small.size(), QSize(13, 7));
     for (int y = 0; y < small.height(); ++y)

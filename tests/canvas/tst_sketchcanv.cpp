@@ -76,7 +76,7 @@ void sendMouse(QWidget& w, QEvent::Type type, QPoint at, Qt::MouseButton button,
     QCoreApplication::sendEvent(&w, &event);
 }
 
-} // namespace
+}  // namespace
 
 class TestSketchCanv : public QObject {
     Q_OBJECT
@@ -141,14 +141,14 @@ void TestSketchCanv::dragDrawsChainedSegmentsAndNewPressStartsNewStroke()
     cv->pen.iPenSize = PenSize::atMost(4);
     cv->Event_MouseDown(10, 10);
     cv->Event_MouseDrag(30, 12);
-    cv->Event_MouseDrag(30, 12); // no movement: ignored
+    cv->Event_MouseDrag(30, 12);  // no movement: ignored
     cv->Event_MouseDrag(50, 40);
-    cv->Event_MouseUp(55, 45); // the release point draws nothing
+    cv->Event_MouseUp(55, 45);  // the release point draws nothing
     QCOMPARE(cv->mBigBuf, freehand({100, 60}, {{10, 10}, {30, 12}, {50, 40}}, 4));
 
     cv->Event_MouseDown(90, 40);
     cv->Event_MouseUp(90, 40);
-    QCOMPARE(cv->mBigBuf.pixel(3 * 70, 3 * 40), qRgb(255, 255, 255)); // nothing joins the strokes
+    QCOMPARE(cv->mBigBuf.pixel(3 * 70, 3 * 40), qRgb(255, 255, 255));  // nothing joins the strokes
     QImage expected = freehand({100, 60}, {{10, 10}, {30, 12}, {50, 40}}, 4);
     LineShape().draw(expected, {90, 40}, {90, 40}, PenSize::atMost(4), qRgb(0, 0, 0), expected.rect());
     QCOMPARE(cv->mBigBuf, expected);
@@ -226,7 +226,7 @@ void TestSketchCanv::pressAfterLostReleaseDropsTheOldPreview()
     auto cv = openCanvas(100, 60);
     cv->iMode = Tool(1);
     cv->Event_MouseDown(10, 10);
-    cv->Event_MouseDrag(90, 50); // the release is lost, e.g. to a dialog taking the mouse
+    cv->Event_MouseDrag(90, 50);  // the release is lost, e.g. to a dialog taking the mouse
     cv->iMode = Tool(0);
     cv->Event_MouseDown(50, 5);
     QCOMPARE(int(cv->mTrackMode), 1);
@@ -237,11 +237,13 @@ void TestSketchCanv::pressAfterLostReleaseDropsTheOldPreview()
 
 void TestSketchCanv::previewLeavesNoTrace_data()
 {
+    // clang-format off
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("p");
     QTest::newRow("line") << 1 << 6;
     QTest::newRow("oval") << 2 << 4;
     QTest::newRow("thick line") << 1 << 30;
+    // clang-format on
 }
 
 void TestSketchCanv::previewLeavesNoTrace()
@@ -263,11 +265,12 @@ void TestSketchCanv::previewLeavesNoTrace()
         QCOMPARE(cv->mBigBuf, drawing);
     }
     QImage expected = drawing;
-    Shape::forTool(Tool(mode)).draw(expected, press, {70, 60}, PenSize::atMost(p), qRgb(200, 0, 0), expected.rect());
+    Shape::forTool(Tool(mode))
+        .draw(expected, press, {70, 60}, PenSize::atMost(p), qRgb(200, 0, 0), expected.rect());
     const QImage shown = BlockReduction::average(expected, QRect(0, 0, 120, 90));
     QCOMPARE(screen(*cv), shown);
 
-    cv->Event_MouseUp(5, 85); // commits the last previewed shape, not the release point
+    cv->Event_MouseUp(5, 85);  // commits the last previewed shape, not the release point
     QCOMPARE(int(cv->mTrackMode), 0);
     QCOMPARE(cv->mBigBuf, expected);
     QCOMPARE(screen(*cv), shown);
@@ -275,10 +278,12 @@ void TestSketchCanv::previewLeavesNoTrace()
 
 void TestSketchCanv::clickWithShapeTools_data()
 {
+    // clang-format off
     QTest::addColumn<int>("mode");
     QTest::addColumn<QRect>("ink");
     QTest::newRow("line: p x p dot") << 1 << QRect(3 * 30 - 9, 3 * 20 - 9, 18, 18);
     QTest::newRow("oval: nothing") << 2 << QRect();
+    // clang-format on
 }
 
 void TestSketchCanv::clickWithShapeTools()
@@ -358,9 +363,11 @@ void TestSketchCanv::clearingTwiceKeepsPenSettings()
 
 void TestSketchCanv::saveWritesWhiteCanvasAtControlSize_data()
 {
+    // clang-format off
     QTest::addColumn<QSize>("control");
     QTest::newRow("wide") << QSize(982, 341);
     QTest::newRow("tall") << QSize(488, 706);
+    // clang-format on
 }
 
 void TestSketchCanv::saveWritesWhiteCanvasAtControlSize()
@@ -378,7 +385,7 @@ void TestSketchCanv::saveWritesWhiteCanvasAtControlSize()
     const QImage saved = reader.read();
     QCOMPARE(saved.size(), control);
     QVERIFY(allWhite(saved));
-    QCOMPARE(cv->mBigBuf.size(), control * 3); // saving leaves the buffer alone
+    QCOMPARE(cv->mBigBuf.size(), control * 3);  // saving leaves the buffer alone
 }
 
 void TestSketchCanv::saveKeepsStartStrokeTwoPixelsWide()
@@ -400,7 +407,7 @@ void TestSketchCanv::saveKeepsStartStrokeTwoPixelsWide()
     cv->Event_MouseUp(60, 70);
     cv->mSave();
     QCOMPARE(testPlatform().events, QStringList{QStringLiteral("save:Lesson 7.jpg")});
-    const QImage saved(path); // the old content was replaced
+    const QImage saved(path);  // the old content was replaced
     QCOMPARE(saved.size(), QSize(120, 80));
     for (int x : {30, 90})
         QCOMPARE(inkCount(saved, QRect(x, 0, 1, 80)), 2);
@@ -437,11 +444,13 @@ void TestSketchCanv::failedSaveIsReportedAndOldFileSurvives()
 
 void TestSketchCanv::fullDiskIsReportedAndOldFileSurvives_data()
 {
+    // clang-format off
     QTest::addColumn<int>("strokes");
     // One stroke makes a file small enough to sit in the write buffer until
     // the very end; forty make one that fails on the way.
     QTest::newRow("one stroke") << 1;
     QTest::newRow("busy drawing") << 40;
+    // clang-format on
 }
 
 void TestSketchCanv::fullDiskIsReportedAndOldFileSurvives()

@@ -32,7 +32,7 @@ void closeAbout()
 const QColor kTitleGreen(0, 160, 80);
 const QColor kLogoNavy(20, 30, 90);
 
-} // namespace
+}  // namespace
 
 // Pictures are loaded once per run, so the whole run shares one bundle: the
 // title and logo are installed, the maker's picture is not.
@@ -65,6 +65,7 @@ void TestAboutWindow::init()
 
 void TestAboutWindow::labels_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QColor>("colour");
@@ -72,6 +73,7 @@ void TestAboutWindow::labels_data()
     QTest::newRow("artwork") << "stIllustratedBy" << artworkCredit() << QColor(Qt::black);
     QTest::newRow("copyright") << "stCopyright" << copyrightLine() << QColor(Qt::black);
     QTest::newRow("version") << "stVersion" << "v1.7" << QColor(Qt::white);
+    // clang-format on
 }
 
 void TestAboutWindow::labels()

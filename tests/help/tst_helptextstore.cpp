@@ -28,7 +28,7 @@ QStringList shippedFiles()
     return names;
 }
 
-} // namespace
+}  // namespace
 
 class TestHelpTextStore : public QObject {
     Q_OBJECT
@@ -84,6 +84,7 @@ void TestHelpTextStore::missingFileStaysEmpty()
 
 void TestHelpTextStore::decodes_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
     QTest::newRow("ascii") << QByteArray("Pen and Line") << QStringLiteral("Pen and Line");
@@ -101,6 +102,7 @@ void TestHelpTextStore::decodes_data()
     QTest::newRow("endless line") << longLine + "\nend"
                                   << QString(HelpTextStore::kMaxLineLength, QLatin1Char('x'))
                                          + QStringLiteral("\nxxxxxxxxxx\nend");
+    // clang-format on
 }
 
 void TestHelpTextStore::decodes()
@@ -115,11 +117,13 @@ void TestHelpTextStore::decodes()
 
 void TestHelpTextStore::refusesWhatIsNoHelpText_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("kind");
     QTest::newRow("just too big") << QStringLiteral("big");
     QTest::newRow("link to an endless device") << QStringLiteral("device");
     QTest::newRow("pipe") << QStringLiteral("fifo");
     QTest::newRow("folder") << QStringLiteral("folder");
+    // clang-format on
 }
 
 void TestHelpTextStore::refusesWhatIsNoHelpText()
@@ -182,8 +186,9 @@ void TestHelpTextStore::shortcutsMatchTheMenus()
         const QString caption = QString(item->text()).remove(u'&');
         bool found = false;
         for (const QString& line : lines)
-            found = found || (line.startsWith(keys) && line.mid(keys.size(), 1).trimmed().isEmpty() &&
-                              line.contains(caption));
+            found = found
+                    || (line.startsWith(keys) && line.mid(keys.size(), 1).trimmed().isEmpty()
+                        && line.contains(caption));
         QVERIFY2(found, qPrintable(keys + QStringLiteral(" ") + caption));
         ++listed;
     }

@@ -74,7 +74,7 @@ QString shown(HelpWindow* window)
     return window->EditField1->toPlainText();
 }
 
-} // namespace
+}  // namespace
 
 class TestHelpWindow : public QObject {
     Q_OBJECT
@@ -94,6 +94,7 @@ private slots:
 
 void TestHelpWindow::layout_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QColor>("colour");
@@ -101,6 +102,7 @@ void TestHelpWindow::layout_data()
     for (const HelpTopic& t : kHelpTopics)
         QTest::newRow(t.control) << QString::fromLatin1(t.control) << QString::fromLatin1(t.caption)
                                  << QColor(0, 0, 255);
+    // clang-format on
 }
 
 void TestHelpWindow::layout()
@@ -195,13 +197,13 @@ void TestHelpWindow::missingTextsLeaveItEmpty()
 {
     HelpFixture fixture;
     fixture.write("ReadMeFirstMac1.txt", "General");
-    HelpWindow* window = wHelp(); // no start text installed: opens all the same
+    HelpWindow* window = wHelp();  // no start text installed: opens all the same
     QVERIFY(window);
     QCOMPARE(shown(window), QString());
 
     click(link(window, "StaticText2"));
     QCOMPARE(shown(window), QStringLiteral("General"));
-    click(link(window, "StaticText9")); // missing: clears the area
+    click(link(window, "StaticText9"));  // missing: clears the area
     QCOMPARE(shown(window), QString());
     QVERIFY(testPlatform().events.isEmpty());
 

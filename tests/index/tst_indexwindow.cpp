@@ -53,7 +53,7 @@ QPushButton* lessonButton(const IndexWindow* w, int index)
     return control<QPushButton>(w, QStringLiteral("bbLessonChoice%1").arg(index));
 }
 
-} // namespace
+}  // namespace
 
 class TestIndexWindow : public QObject {
     Q_OBJECT
@@ -174,12 +174,12 @@ void TestIndexWindow::rowBandsAndPortrait()
     tabs(w)->setCurrentIndex(3);
     const QImage shot = w->content()->grab().toImage();
     // "Lessons 31 to 40": bands from x 110, the upper one edged in violet.
-    QCOMPARE(shot.pixelColor(110, 201), QColor(0x400080));  // top-left border
-    QCOMPARE(shot.pixelColor(115, 250), QColor(0x0080ff));  // fill
-    QCOMPARE(shot.pixelColor(115, 300), QColor(Qt::black)); // bottom border
-    QCOMPARE(shot.pixelColor(954, 250), QColor(Qt::black)); // right border
-    QCOMPARE(shot.pixelColor(110, 368), QColor(0x0080ff));  // lower band's edge
-    QVERIFY(shot.pixelColor(109, 250) != QColor(0x0080ff)); // left of it: no band
+    QCOMPARE(shot.pixelColor(110, 201), QColor(0x400080));   // top-left border
+    QCOMPARE(shot.pixelColor(115, 250), QColor(0x0080ff));   // fill
+    QCOMPARE(shot.pixelColor(115, 300), QColor(Qt::black));  // bottom border
+    QCOMPARE(shot.pixelColor(954, 250), QColor(Qt::black));  // right border
+    QCOMPARE(shot.pixelColor(110, 368), QColor(0x0080ff));   // lower band's edge
+    QVERIFY(shot.pixelColor(109, 250) != QColor(0x0080ff));  // left of it: no band
 
     // The portrait starts 5 pixels above the window: its row 5 is the first seen.
     const QImage portrait = rowGradient(QSize(73, 120));
@@ -211,6 +211,7 @@ void TestIndexWindow::opensOnTheRememberedTab()
 
 void TestIndexWindow::choosingALesson_data()
 {
+    // clang-format off
     QTest::addColumn<int>("button");
     QTest::addColumn<int>("lesson");
     QTest::newRow("lower row, third column of 21 to 30") << 27 << 28;
@@ -218,6 +219,7 @@ void TestIndexWindow::choosingALesson_data()
     QTest::newRow("eye") << 44 << 45;
     QTest::newRow("first") << 0 << 1;
     QTest::newRow("last") << 49 << 50;
+    // clang-format on
 }
 
 void TestIndexWindow::choosingALesson()

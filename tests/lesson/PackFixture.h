@@ -33,4 +33,4 @@ inline bool writePages(const QString& packPath, int first, int last,
     return writePack(packPath, entries, storage);
 }
 
-} // namespace PackFixture
+}  // namespace PackFixture

@@ -10,7 +10,7 @@ struct Canvas {
     Pen pen;
 };
 
-} // namespace
+}  // namespace
 
 class TestDrawingTools : public QObject {
     Q_OBJECT
@@ -40,6 +40,7 @@ void TestDrawingTools::startState()
 // "red" a red picked from the strip.
 void TestDrawingTools::actions_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<int>("mode");
     QTest::addColumn<QColor>("colour");
@@ -62,6 +63,7 @@ void TestDrawingTools::actions_data()
     QTest::newRow("eraser, Tools Oval, toggle restores")
         << QStringList{"red", "e", "m2", "t2+"} << 2 << QColor(Qt::red) << false << "001" << "001";
     QTest::newRow("menu line") << QStringList{"m1"} << 1 << QColor(Qt::black) << false << "010" << "010";
+    // clang-format on
 }
 
 void TestDrawingTools::actions()
@@ -90,13 +92,18 @@ void TestDrawingTools::actions()
     QCOMPARE(canvas.iMode, Tool(mode));
     QCOMPARE(canvas.pen.c, colour);
     QCOMPARE(tools.bEraserSelected, eraser);
-    const QString actualFlags = QString("%1%2%3").arg(int(tools.bPenTool)).arg(int(tools.bLineTool)).arg(int(tools.bOvalTool));
+    const QString actualFlags =
+        QString("%1%2%3").arg(int(tools.bPenTool)).arg(int(tools.bLineTool)).arg(int(tools.bOvalTool));
     QCOMPARE(actualFlags, flags);
-    const QString actualPressed = QString("%1%2%3").arg(int(tools.modePressed[0])).arg(int(tools.modePressed[1])).arg(int(tools.modePressed[2]));
+    const QString actualPressed = QString("%1%2%3")
+                                      .arg(int(tools.modePressed[0]))
+                                      .arg(int(tools.modePressed[1]))
+                                      .arg(int(tools.modePressed[2]));
     QCOMPARE(actualPressed, pressed);
 
     // Every tool action sounds the blop at half volume.
-    const int toolSteps = int(std::count_if(steps.begin(), steps.end(), [](const QString& s) { return s != "red"; }));
+    const int toolSteps =
+        int(std::count_if(steps.begin(), steps.end(), [](const QString& s) { return s != "red"; }));
     QCOMPARE(testPlatform().sounds().count("SelectBlop:50"), toolSteps);
 }
 
@@ -121,6 +128,7 @@ void TestDrawingTools::penSizeLimits()
 
 void TestDrawingTools::colourStripEdges_data()
 {
+    // clang-format off
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<bool>("picked");
     QTest::newRow("x 0") << QPoint(0, 10) << false;
@@ -132,6 +140,7 @@ void TestDrawingTools::colourStripEdges_data()
     QTest::newRow("dragged away") << QPoint(300, -40) << false;
     QTest::newRow("2, 2") << QPoint(2, 2) << true;
     QTest::newRow("120, 24") << QPoint(120, 24) << true;
+    // clang-format on
 }
 
 void TestDrawingTools::colourStripEdges()

@@ -34,7 +34,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 class TestPageCommands : public QObject {
     Q_OBJECT
@@ -101,9 +101,11 @@ QString TestPageCommands::enabledTools() const
 
 void TestPageCommands::toolRowDrivesTheCanvas_data()
 {
+    // clang-format off
     QTest::addColumn<int>("lesson");
     QTest::newRow("wide") << 28;
     QTest::newRow("tall") << 7;
+    // clang-format on
 }
 
 void TestPageCommands::toolRowDrivesTheCanvas()

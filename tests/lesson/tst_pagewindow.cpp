@@ -16,8 +16,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTimer>
 #include <memory>
 
@@ -47,7 +47,7 @@ QString sound(const char* item, int volume)
     return QStringLiteral("%1:%2").arg(QLatin1String(item)).arg(volume);
 }
 
-} // namespace
+}  // namespace
 
 class TestPageWindow : public QObject {
     Q_OBJECT
@@ -117,9 +117,11 @@ LessonPageWindow* TestPageWindow::open(int lesson)
 
 void TestPageWindow::controlsInPlace_data()
 {
+    // clang-format off
     QTest::addColumn<int>("lesson");
     QTest::newRow("wide") << 1;
     QTest::newRow("tall") << 2;
+    // clang-format on
 }
 
 void TestPageWindow::controlsInPlace()
@@ -181,6 +183,7 @@ void TestPageWindow::fontsFollowTheSharedState()
 
 void TestPageWindow::opensOnFirstPage_data()
 {
+    // clang-format off
     QTest::addColumn<int>("lesson");
     QTest::addColumn<Layout>("layout");
     QTest::addColumn<int>("first");
@@ -191,6 +194,7 @@ void TestPageWindow::opensOnFirstPage_data()
     QTest::newRow("lesson 44, lips") << 44 << Layout::wWide << 248 << 253;
     QTest::newRow("lesson 45, eye") << 45 << Layout::wTall << 254 << 258;
     QTest::newRow("lesson 50") << 50 << Layout::wTall << 279 << 283;
+    // clang-format on
 }
 
 void TestPageWindow::opensOnFirstPage()
@@ -221,9 +225,11 @@ void TestPageWindow::opensOnFirstPage()
 
 void TestPageWindow::navigation_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("byMenu");
     QTest::newRow("buttons") << false;
     QTest::newRow("menu") << true;
+    // clang-format on
 }
 
 void TestPageWindow::navigation()
@@ -305,9 +311,11 @@ void TestPageWindow::pageDrawnUnscaledAndClipped()
 
 void TestPageWindow::returnToIndex_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("byMenu");
     QTest::newRow("Index button") << false;
     QTest::newRow("Return to Index") << true;
+    // clang-format on
 }
 
 void TestPageWindow::returnToIndex()
@@ -382,6 +390,7 @@ void TestPageWindow::drawingUntouchedByPageTurns()
 
 void TestPageWindow::packUnusableOnOpening_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("bundleName");
     QTest::addColumn<QByteArray>("pack");  // null: no pack file
     QTest::addColumn<QString>("message");
@@ -391,6 +400,7 @@ void TestPageWindow::packUnusableOnOpening_data()
     QTest::newRow("renamed bundle") << "Sketchbook.app" << QByteArray("pack") << missing;
     QTest::newRow("not a zip") << "Doodlewise.app" << QByteArray("plain text\n") << broken;
     QTest::newRow("truncated zip") << "Doodlewise.app" << QByteArray("truncate") << broken;
+    // clang-format on
 }
 
 void TestPageWindow::packUnusableOnOpening()
@@ -409,7 +419,8 @@ void TestPageWindow::packUnusableOnOpening()
     }
     testPlatform().clear();
     if (message == PageLoader::notAPackMessage())
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot open the resource pack")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("cannot open the resource pack")));
 
     LessonPageWindow* w = open(2);
     QCOMPARE(testPlatform().events, QStringList({"message:" + message, "quit:0"}));
@@ -425,9 +436,8 @@ void TestPageWindow::packVanishesMidLesson()
     testPlatform().clear();
 
     w->mNext();
-    QCOMPARE(testPlatform().events,
-             QStringList({"sound:" + sound("SelectCongaHi", 100), "message:" + PageLoader::missingMessage(),
-                          "quit:0"}));
+    QCOMPARE(testPlatform().events, QStringList({"sound:" + sound("SelectCongaHi", 100),
+                                                 "message:" + PageLoader::missingMessage(), "quit:0"}));
 }
 
 void TestPageWindow::unusableEntryLeavesPageEmpty()

@@ -35,7 +35,7 @@ QImage whiteBuffer(QSize canvas)
     return buffer;
 }
 
-} // namespace
+}  // namespace
 
 class TestPracticeSheet : public QObject {
     Q_OBJECT
@@ -50,11 +50,13 @@ private slots:
 
 void TestPracticeSheet::layouts_data()
 {
+    // clang-format off
     QTest::addColumn<QSize>("canvas");
     QTest::addColumn<QRectF>("drawing");
     QTest::addColumn<qreal>("baseline");
     QTest::newRow("wide") << QSize(982, 341) << QRectF(10, 50, 540, 188) << qreal(290);
     QTest::newRow("tall") << QSize(488, 706) << QRectF(10, 50, 195, 282) << qreal(350);
+    // clang-format on
 }
 
 void TestPracticeSheet::layouts()
@@ -90,8 +92,8 @@ void TestPracticeSheet::marksAtTopAndBottomEdgesArePrinted()
     const SheetLayout layout = SheetLayout::wide();
     QImage buffer = whiteBuffer({982, 341});
     QPainter marks(&buffer);
-    marks.fillRect(QRect(300, 0, 600, 12), Qt::black);                        // top 4 canvas pixels
-    marks.fillRect(QRect(1500, buffer.height() - 12, 600, 12), Qt::black);    // bottom edge
+    marks.fillRect(QRect(300, 0, 600, 12), Qt::black);                      // top 4 canvas pixels
+    marks.fillRect(QRect(1500, buffer.height() - 12, 600, 12), Qt::black);  // bottom edge
     marks.end();
 
     const QImage page = render(PracticeSheet(3, buffer, layout, QStringLiteral("Geneva")));

@@ -19,17 +19,34 @@ namespace {
 QByteArray bmpHeader(int width, int height, int bits, int compression, int colours = 0)
 {
     QByteArray b;
-    auto u32 = [&](quint32 v) { for (int i = 0; i < 4; ++i) b.append(char(v >> (8 * i))); };
-    auto u16 = [&](quint16 v) { b.append(char(v)); b.append(char(v >> 8)); };
+    auto u32 = [&](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            b.append(char(v >> (8 * i)));
+    };
+    auto u16 = [&](quint16 v) {
+        b.append(char(v));
+        b.append(char(v >> 8));
+    };
     const int palette = bits <= 8 ? 4 * (colours ? colours : 1 << bits) : 0;
     b.append("BM");
-    u32(0); u32(0); u32(quint32(54 + palette));
-    u32(40); u32(quint32(width)); u32(quint32(height)); u16(1); u16(quint16(bits)); u32(quint32(compression));
-    u32(0); u32(2835); u32(2835); u32(quint32(colours)); u32(0);
+    u32(0);
+    u32(0);
+    u32(quint32(54 + palette));
+    u32(40);
+    u32(quint32(width));
+    u32(quint32(height));
+    u16(1);
+    u16(quint16(bits));
+    u32(quint32(compression));
+    u32(0);
+    u32(2835);
+    u32(2835);
+    u32(quint32(colours));
+    u32(0);
     return b + QByteArray(palette, '\0');
 }
 
-} // namespace
+}  // namespace
 using Outcome = PageLoader::Outcome;
 
 class TestResourcePack : public QObject {
@@ -54,11 +71,13 @@ private:
 
 void TestResourcePack::entryNames_data()
 {
+    // clang-format off
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("name");
     QTest::newRow("first") << 1 << "1.bmp";
     QTest::newRow("two digits, no leading zero") << 45 << "45.bmp";
     QTest::newRow("last") << 283 << "283.bmp";
+    // clang-format on
 }
 
 void TestResourcePack::entryNames()
@@ -70,9 +89,11 @@ void TestResourcePack::entryNames()
 
 void TestResourcePack::readsThePageAsked_data()
 {
+    // clang-format off
     QTest::addColumn<PackStorage>("storage");
     QTest::newRow("stored") << PackStorage::Stored;
     QTest::newRow("deflated") << PackStorage::Deflated;
+    // clang-format on
 }
 
 void TestResourcePack::readsThePageAsked()
@@ -96,6 +117,7 @@ void TestResourcePack::readsThePageAsked()
 
 void TestResourcePack::unusablePacks_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("content");  // empty name: nothing there
     QTest::addColumn<bool>("directory");
     QTest::addColumn<Outcome>("outcome");
@@ -123,6 +145,7 @@ void TestResourcePack::unusablePacks_data()
     QTest::newRow("zip missing its last byte") << zip.chopped(1) << false << Outcome::PackNotAPack << true;
     QTest::newRow("empty file") << QByteArray("") << false << Outcome::PackNotAPack << true;
     QTest::newRow("a folder") << QByteArray() << true << Outcome::PackNotAPack << false;
+    // clang-format on
 }
 
 void TestResourcePack::unusablePacks()
@@ -141,7 +164,8 @@ void TestResourcePack::unusablePacks()
     }
     QFETCH(bool, damaged);
     if (outcome == Outcome::PackNotAPack)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot open the resource pack")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("cannot open the resource pack")));
     const PageLoader::Result result = PageLoader::fetch(pack, 1);
     QCOMPARE(result.outcome, outcome);
     QVERIFY(result.picture.isNull());
@@ -166,11 +190,13 @@ void TestResourcePack::writtenPackIsReadableByAllAndReplacedInPlace()
     QCOMPARE(PageLoader::fetch(pack, 5).outcome, Outcome::Loaded);
     QCOMPARE(PageLoader::fetch(pack, 1).outcome, Outcome::Unusable);
     // Nothing is left behind beside it.
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ZLKResources")});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("ZLKResources")});
 }
 
 void TestResourcePack::unusableEntries_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("bytes");  // of entry "1.bmp"; null: no such entry
     QTest::addColumn<PackStorage>("storage");
 
@@ -189,6 +215,7 @@ void TestResourcePack::unusableEntries_data()
     QTest::newRow("300 colours") << bmpHeader(10, 10, 8, 0, 300) + QByteArray(2000, '\0') << PackStorage::Stored;
     // Mostly zeros, so it packs small; its stated size is what counts.
     QTest::newRow("absurdly big") << QByteArray(PageLoader::largestEntry() + 1, '\0') << PackStorage::Deflated;
+    // clang-format on
 }
 
 void TestResourcePack::unusableEntries()

@@ -1,8 +1,8 @@
 #include "MediaCatalogue.h"
 #include "MediaTables.h"
 #include "SoundSynth.h"
-#include "WavCheck.h"
 #include "TestMain.h"
+#include "WavCheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +31,7 @@ quint16 bitsPerPixel(const QByteArray& bmp)
     return bmp.size() > 30 ? qFromLittleEndian<quint16>(bmp.constData() + 28) : 0;
 }
 
-} // namespace
+}  // namespace
 
 class TestInstalledMedia : public QObject {
     Q_OBJECT
@@ -92,12 +92,14 @@ private slots:
 
     void decorationsHaveTheirSizes_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("file");
         QTest::addColumn<QSize>("size");
 #define DOODLE_DECORATION_ROW(item, file, width, height) \
     QTest::newRow(#item) << QStringLiteral(file) << QSize(width, height);
         DOODLE_DECORATION_TABLE(DOODLE_DECORATION_ROW)
 #undef DOODLE_DECORATION_ROW
+        // clang-format on
     }
     void decorationsHaveTheirSizes()
     {
@@ -145,9 +147,11 @@ private slots:
 
     void soundsAreShortMonoPcm_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("name");
         for (const QString& name : SoundSynth::names())
             QTest::newRow(qPrintable(name)) << name;
+        // clang-format on
     }
     void soundsAreShortMonoPcm()
     {

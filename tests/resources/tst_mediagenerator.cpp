@@ -53,7 +53,7 @@ QMap<QString, QByteArray> filesOf(const QString& dir)
     return files;
 }
 
-} // namespace
+}  // namespace
 
 class TestMediaGenerator : public QObject {
     Q_OBJECT
@@ -77,7 +77,8 @@ class TestMediaGenerator : public QObject {
     LessonSource fixtureLesson()
     {
         QString error;
-        auto lesson = LessonSource::load(source(QStringLiteral("lesson-03.svg"), m_fixture), m_catalogue, &error);
+        auto lesson =
+            LessonSource::load(source(QStringLiteral("lesson-03.svg"), m_fixture), m_catalogue, &error);
         if (!lesson)
             qFatal("fixture does not load: %s", qPrintable(error));
         return *lesson;
@@ -103,6 +104,7 @@ private slots:
 
     void brokenSourcesAreRefusedWithTheirFault_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("from");
         QTest::addColumn<QByteArray>("to");
@@ -118,6 +120,7 @@ private slots:
         QTest::newRow("not XML") << "lesson-03.svg" << QByteArray("</svg>") << QByteArray("</sv") << "line";
         QTest::newRow("no leading zero") << "lesson-3.svg" << QByteArray() << QByteArray() << "lesson-NN.svg";
         QTest::newRow("no such lesson") << "lesson-51.svg" << QByteArray() << QByteArray() << "lesson-NN.svg";
+        // clang-format on
     }
     void brokenSourcesAreRefusedWithTheirFault()
     {
@@ -135,8 +138,8 @@ private slots:
 
         // The build step fails with the same message.
         QString errors;
-        QCOMPARE(runTool({QStringLiteral("lesson"), path, m_dir.filePath("p"),
-                          m_dir.filePath("i")}, &errors), 1);
+        QCOMPARE(runTool({QStringLiteral("lesson"), path, m_dir.filePath("p"), m_dir.filePath("i")}, &errors),
+                 1);
         QVERIFY2(errors.contains(reason), qPrintable(errors));
     }
 
@@ -196,7 +199,7 @@ private slots:
 
     void bmpIsUncompressed24BitAndRoundTrips()
     {
-        QImage image(5, 3, QImage::Format_RGB32); // 15 bytes a row: padding needed
+        QImage image(5, 3, QImage::Format_RGB32);  // 15 bytes a row: padding needed
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 5; ++x)
                 image.setPixel(x, y, qRgb(x * 50, y * 100, 7));
@@ -211,9 +214,11 @@ private slots:
 
     void soundsAreShortCleanAndDistinct_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("name");
         for (const QString& name : SoundSynth::names())
             QTest::newRow(qPrintable(name)) << name;
+        // clang-format on
     }
     void soundsAreShortCleanAndDistinct()
     {
@@ -249,17 +254,22 @@ private slots:
         QStringList outputs;
         for (const QString& run : {QStringLiteral("a"), QStringLiteral("b")}) {
             const QString out = m_dir.filePath(QStringLiteral("run-") + run);
-            QCOMPARE(runTool({QStringLiteral("lesson"), lesson,
-                              out + QStringLiteral("/pages"), out + QStringLiteral("/index")}), 0);
-            QCOMPARE(runTool({QStringLiteral("pack"), out + QStringLiteral("/ZLKResources"), out + QStringLiteral("/pages")}), 0);
+            QCOMPARE(runTool({QStringLiteral("lesson"), lesson, out + QStringLiteral("/pages"),
+                              out + QStringLiteral("/index")}),
+                     0);
+            QCOMPARE(runTool({QStringLiteral("pack"), out + QStringLiteral("/ZLKResources"),
+                              out + QStringLiteral("/pages")}),
+                     0);
             QCOMPARE(runTool({QStringLiteral("sounds"), out + QStringLiteral("/sounds")}), 0);
             outputs << out;
         }
         const auto a = filesOf(outputs[0]);
-        QCOMPARE(a.keys(), (QStringList{"ZLKResources", "index/L3-Rocket.bmp", "pages/13.bmp", "pages/14.bmp",
-                                        "pages/15.bmp", "pages/16.bmp", "pages/17.bmp", "sounds/BreathDown.wav",
-                                        "sounds/SelectBlop.wav", "sounds/SelectCongaHi.wav", "sounds/SelectCongaLow.wav",
-                                        "sounds/SelectSawSlur.wav", "sounds/SelectWhite.wav", "sounds/sndRegSuccess.wav"}));
+        QCOMPARE(
+            a.keys(),
+            (QStringList{"ZLKResources", "index/L3-Rocket.bmp", "pages/13.bmp", "pages/14.bmp",
+                         "pages/15.bmp", "pages/16.bmp", "pages/17.bmp", "sounds/BreathDown.wav",
+                         "sounds/SelectBlop.wav", "sounds/SelectCongaHi.wav", "sounds/SelectCongaLow.wav",
+                         "sounds/SelectSawSlur.wav", "sounds/SelectWhite.wav", "sounds/sndRegSuccess.wav"}));
         QVERIFY(a == filesOf(outputs[1]));
     }
 };

@@ -27,8 +27,7 @@ QList<DocumentWindow*> openWindows()
     return windows;
 }
 
-template <class Window>
-int windowsOf()
+template <class Window> int windowsOf()
 {
     int count = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -59,7 +58,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 class TestApp : public QObject {
     Q_OBJECT
@@ -106,12 +105,14 @@ void TestApp::cleanup()
 
 void TestApp::choosingALessonHandsOverToItsPageWindow_data()
 {
+    // clang-format off
     QTest::addColumn<int>("button");
     QTest::addColumn<LessonEntry::Layout>("layout");
     QTest::addColumn<int>("firstPage");
     QTest::newRow("lesson 28") << 27 << LessonEntry::Layout::wWide << 153;
     QTest::newRow("lesson 44, the lips") << 43 << LessonEntry::Layout::wWide << 248;
     QTest::newRow("lesson 45, the eye") << 44 << LessonEntry::Layout::wTall << 254;
+    // clang-format on
 }
 
 void TestApp::choosingALessonHandsOverToItsPageWindow()

@@ -25,6 +25,7 @@ void TestStartup::globalsStartZeroFilled()
 
 void TestStartup::versionRule_data()
 {
+    // clang-format off
     QTest::addColumn<std::optional<SystemVersion>>("version");
     QTest::addColumn<bool>("runs");
     QTest::newRow("minimum") << std::optional(SystemVersion{3, 17, 0}) << true;
@@ -32,6 +33,7 @@ void TestStartup::versionRule_data()
     QTest::newRow("just older") << std::optional(SystemVersion{3, 16, 9}) << false;
     QTest::newRow("much older") << std::optional(SystemVersion{2, 6, 32}) << false;
     QTest::newRow("host will not say") << std::optional<SystemVersion>() << true;
+    // clang-format on
 }
 
 void TestStartup::versionRule()
@@ -49,8 +51,9 @@ void TestStartup::versionRule()
         QVERIFY(seam.events.isEmpty());
         QCOMPARE(mGlobals.iLessonNumber, 1);
     } else {
-        QCOMPARE(seam.events, QStringList({QStringLiteral("message:This program requires Linux 3.17 or higher."),
-                                           QStringLiteral("quit:0")}));
+        QCOMPARE(seam.events,
+                 QStringList({QStringLiteral("message:This program requires Linux 3.17 or higher."),
+                              QStringLiteral("quit:0")}));
         QCOMPARE(mGlobals.iLessonNumber, 0);
         QVERIFY(mGlobals.sTheFont.isEmpty());
     }
@@ -58,12 +61,14 @@ void TestStartup::versionRule()
 
 void TestStartup::macPackedVersions_data()
 {
+    // clang-format off
     QTest::addColumn<uint>("packed");
     QTest::addColumn<bool>("runs");
     QTest::newRow("10.4.0") << 0x1040u << true;
     QTest::newRow("10.3.9") << 0x1039u << false;
     QTest::newRow("10.5.8") << 0x1058u << true;
     QTest::newRow("9.2.2") << 0x0922u << false;
+    // clang-format on
 }
 
 void TestStartup::macPackedVersions()

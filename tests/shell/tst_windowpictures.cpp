@@ -39,9 +39,11 @@ void TestWindowPictures::cleanup()
 
 void TestWindowPictures::looksAsDesigned_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("window");
     for (const char* name : {"index", "lesson-wide", "lesson-tall", "help", "about"})
         QTest::newRow(name) << QString::fromLatin1(name);
+    // clang-format on
 }
 
 void TestWindowPictures::looksAsDesigned()
@@ -64,7 +66,8 @@ void TestWindowPictures::looksAsDesigned()
     }
     shown->show();
     QString why;
-    const QString reference = QDir(QStringLiteral(DOODLE_REFERENCE_DIR)).filePath(window + QStringLiteral(".png"));
+    const QString reference =
+        QDir(QStringLiteral(DOODLE_REFERENCE_DIR)).filePath(window + QStringLiteral(".png"));
     QVERIFY2(ReferencePicture::matches(shown->grab().toImage(), reference, &why), qPrintable(why));
 }
 

@@ -15,8 +15,8 @@ public:
 
     QString root() const { return mDir.path(); }
     QString executable() const;
-    QString resources() const;            // <bundle>/Contents/Resources
-    QString packPath() const;             // the pack inside it
+    QString resources() const;  // <bundle>/Contents/Resources
+    QString packPath() const;   // the pack inside it
 
     // Copies `source` into the resource folder as `name`.
     bool install(const QString& source, const QString& name) const;

@@ -16,11 +16,11 @@ public:
     QStringList events;
 
     // Answers.
-    QString saveAnswer;                       // empty: the learner cancels
+    QString saveAnswer;  // empty: the learner cancels
     bool pageSetupAnswer = true;
     bool printAnswer = true;
     std::optional<SystemVersion> version = SystemVersion{6, 1, 0};
-    QString executable;                       // empty: the test binary itself
+    QString executable;  // empty: the test binary itself
 
     // What came out of the printer: each sheet drawn on a US Letter page
     // at 2 pixels to the point.
@@ -28,7 +28,7 @@ public:
     static constexpr int kSheetScale = 2;
 
     // Convenience views of `events`.
-    QStringList sounds() const;               // "<item>:<volume>"
+    QStringList sounds() const;  // "<item>:<volume>"
     QStringList messages() const;
     int beeps() const;
     QList<int> quits() const;

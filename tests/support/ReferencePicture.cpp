@@ -13,7 +13,7 @@ bool channelsClose(QRgb a, QRgb b)
            && std::abs(qBlue(a) - qBlue(b)) <= t;
 }
 
-} // namespace
+}  // namespace
 
 bool ReferencePicture::matches(const QImage& shot, const QString& path, QString* why)
 {
@@ -32,7 +32,10 @@ bool ReferencePicture::matches(const QImage& shot, const QString& path, QString*
     }
     if (expected.size() != actual.size()) {
         *why = QStringLiteral("the window is %1 x %2, its reference %3 x %4")
-                   .arg(actual.width()).arg(actual.height()).arg(expected.width()).arg(expected.height());
+                   .arg(actual.width())
+                   .arg(actual.height())
+                   .arg(expected.width())
+                   .arg(expected.height());
         return false;
     }
     QImage changes(actual.size(), QImage::Format_RGB32);
@@ -56,6 +59,11 @@ bool ReferencePicture::matches(const QImage& shot, const QString& path, QString*
     actual.save(stem + QStringLiteral("-actual.png"));
     changes.save(stem + QStringLiteral("-changes.png"));
     *why = QStringLiteral("%1 pixels changed within (%2, %3, %4 x %5); see %6-actual.png and -changes.png")
-               .arg(changed).arg(where.x()).arg(where.y()).arg(where.width()).arg(where.height()).arg(stem);
+               .arg(changed)
+               .arg(where.x())
+               .arg(where.y())
+               .arg(where.width())
+               .arg(where.height())
+               .arg(stem);
     return false;
 }

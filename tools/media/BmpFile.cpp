@@ -13,7 +13,7 @@ void put32(QByteArray& b, quint32 v)
     for (int i = 0; i < 4; ++i)
         b.append(char((v >> (8 * i)) & 0xff));
 }
-} // namespace
+}  // namespace
 
 QByteArray BmpFile::encode(const QImage& source)
 {
@@ -33,9 +33,9 @@ QByteArray BmpFile::encode(const QImage& source)
     put32(b, quint32(h));
     put16(b, 1);
     put16(b, 24);
-    put32(b, 0); // uncompressed
+    put32(b, 0);  // uncompressed
     put32(b, dataSize);
-    put32(b, 2835); // 72 dpi
+    put32(b, 2835);  // 72 dpi
     put32(b, 2835);
     put32(b, 0);
     put32(b, 0);

@@ -9,4 +9,4 @@
 namespace BmpFile {
 QByteArray encode(const QImage& image);
 bool write(const QImage& image, const QString& path, QString* error);
-} // namespace BmpFile
+}  // namespace BmpFile

@@ -83,9 +83,9 @@ struct Props {
     }
     void set(const QString& name, const QString& value)
     {
-        style.erase(std::remove_if(style.begin(), style.end(),
-                                   [&](const auto& p) { return p.first == name; }),
-                    style.end());
+        style.erase(
+            std::remove_if(style.begin(), style.end(), [&](const auto& p) { return p.first == name; }),
+            style.end());
         e.setAttribute(name, value);
     }
     void remove(const QString& name)
@@ -158,7 +158,7 @@ void restyleTree(QDomElement e, const QColor& ink, const ArtStyle& style, bool i
         restyleTree(c, ink, style, guide);
 }
 
-} // namespace
+}  // namespace
 
 std::optional<LessonSource> LessonSource::load(const QString& path, const MediaCatalogue& catalogue,
                                                QString* error)
@@ -186,23 +186,31 @@ std::optional<LessonSource> LessonSource::load(const QString& path, const MediaC
 
     const QDomElement root = source.m_document.documentElement();
     const QSize expected = MediaCatalogue::pageSize(row->layout);
-    const QString layoutName = row->layout == PageLayout::Wide ? QStringLiteral("wide") : QStringLiteral("tall");
+    const QString layoutName =
+        row->layout == PageLayout::Wide ? QStringLiteral("wide") : QStringLiteral("tall");
     if (root.tagName() != QLatin1String("svg"))
         return fail(QStringLiteral("the root element is not <svg>"));
     if (pixels(root.attribute(QStringLiteral("width"))) != expected.width()
         || pixels(root.attribute(QStringLiteral("height"))) != expected.height())
-        return fail(QStringLiteral("lesson %1 is %2, so the page must be %3 x %4, not %5 x %6")
-                        .arg(row->lesson).arg(layoutName).arg(expected.width()).arg(expected.height())
-                        .arg(root.attribute(QStringLiteral("width")), root.attribute(QStringLiteral("height"))));
+        return fail(
+            QStringLiteral("lesson %1 is %2, so the page must be %3 x %4, not %5 x %6")
+                .arg(row->lesson)
+                .arg(layoutName)
+                .arg(expected.width())
+                .arg(expected.height())
+                .arg(root.attribute(QStringLiteral("width")), root.attribute(QStringLiteral("height"))));
     const QString viewBox = root.attribute(QStringLiteral("viewBox")).simplified();
     if (!viewBox.isEmpty()
         && viewBox != QStringLiteral("0 0 %1 %2").arg(expected.width()).arg(expected.height()))
-        return fail(QStringLiteral("the viewBox must be \"0 0 %1 %2\"").arg(expected.width()).arg(expected.height()));
+        return fail(
+            QStringLiteral("the viewBox must be \"0 0 %1 %2\"").arg(expected.width()).arg(expected.height()));
 
     const QList<QDomElement> layers = layersOf(root);
     if (layers.size() != row->pageCount())
         return fail(QStringLiteral("lesson %1 has %2 pages, but the source has %3 step layers")
-                        .arg(row->lesson).arg(row->pageCount()).arg(layers.size()));
+                        .arg(row->lesson)
+                        .arg(row->pageCount())
+                        .arg(layers.size()));
     for (int i = 0; i < layers.size(); ++i) {
         const QString text = layers[i].firstChildElement(QStringLiteral("desc")).text().simplified();
         if (text.isEmpty())

@@ -12,12 +12,12 @@
 // How one picture of a lesson shows its step layers.
 struct ArtStyle {
     enum class Role { Hidden, Muted, Strong };
-    std::vector<Role> roles;   // one per step layer
+    std::vector<Role> roles;  // one per step layer
     bool showGuides = true;
     QColor muted;
     QColor strong;
-    QColor guide;        // guides of earlier steps
-    QColor currentGuide; // guides of the step being taught
+    QColor guide;              // guides of earlier steps
+    QColor currentGuide;       // guides of the step being taught
     QColor paper;              // what fill="#fff" becomes
     double strokeScale = 1.0;  // thickens lines for small pictures
 };

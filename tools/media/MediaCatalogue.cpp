@@ -8,13 +8,13 @@ namespace {
 constexpr PageLayout wWide = PageLayout::Wide;
 constexpr PageLayout wTall = PageLayout::Tall;
 
-} // namespace
+}  // namespace
 
 const MediaCatalogue& MediaCatalogue::lessons()
 {
     static const MediaCatalogue catalogue = [] {
         MediaCatalogue table;
-#define DOODLE_LESSON_ROW(number, first, last, layout, item, file, subject)                                 \
+#define DOODLE_LESSON_ROW(number, first, last, layout, item, file, subject)                                  \
     table.m_rows.push_back({number, first, last, layout, QStringLiteral(file), QStringLiteral(subject)});
         DOODLE_LESSON_TABLE(DOODLE_LESSON_ROW)
 #undef DOODLE_LESSON_ROW

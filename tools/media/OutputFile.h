@@ -8,4 +8,4 @@
 namespace OutputFile {
 // On failure returns false and says why in `error`.
 bool write(const QByteArray& bytes, const QString& path, QString* error);
-} // namespace OutputFile
+}  // namespace OutputFile

@@ -51,7 +51,7 @@ QRect paintedRect(const QImage& image)
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-} // namespace
+}  // namespace
 
 ArtStyle PageRenderer::baseStyle()
 {
@@ -139,7 +139,8 @@ void PageRenderer::paintPanel(QPainter& p, int step) const
     int size = 21;
     for (; size > 16; --size) {
         const QFontMetricsF metrics(font(size, false));
-        if (metrics.boundingRect(textRect, Qt::AlignLeft | Qt::TextWordWrap, text).height() <= textRect.height())
+        if (metrics.boundingRect(textRect, Qt::AlignLeft | Qt::TextWordWrap, text).height()
+            <= textRect.height())
             break;
     }
     p.setFont(font(size, false));

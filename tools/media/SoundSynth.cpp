@@ -78,7 +78,7 @@ std::vector<double> tick()
     for (size_t i = 0; i < out.size(); ++i) {
         const double t = double(i) / kRate;
         low += 0.5 * (noise.next() - low);
-        const double band = low - prev; // a gentle band of hiss, neither rumble nor fizz
+        const double band = low - prev;  // a gentle band of hiss, neither rumble nor fizz
         prev = low;
         out[i] = band * std::min(1.0, t / 0.002) * std::exp(-t / 0.012);
     }
@@ -132,7 +132,7 @@ std::vector<double> chime()
     return out;
 }
 
-} // namespace
+}  // namespace
 
 QStringList SoundSynth::names()
 {
@@ -196,8 +196,8 @@ QByteArray SoundSynth::wav(const std::vector<float>& samples)
     u32(36 + dataBytes);
     b.append("WAVEfmt ", 8);
     u32(16);
-    u16(1); // PCM
-    u16(1); // mono
+    u16(1);  // PCM
+    u16(1);  // mono
     u32(kRate);
     u32(kRate * 2);
     u16(2);

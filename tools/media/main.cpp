@@ -129,7 +129,8 @@ int sounds(const QStringList& a)
         if (samples.empty())
             return fail(QStringLiteral("there is no recipe for the sound %1").arg(name));
         QString error;
-        if (!OutputFile::write(SoundSynth::wav(samples), QDir(a[0]).filePath(name + QStringLiteral(".wav")), &error))
+        if (!OutputFile::write(SoundSynth::wav(samples), QDir(a[0]).filePath(name + QStringLiteral(".wav")),
+                               &error))
             return fail(error);
     }
     return 0;
@@ -161,7 +162,8 @@ int preview(const QStringList& a)
     const ContactSheet sheet = pageSheet(*source, a[1]);
     const bool tall = source->row().layout == PageLayout::Tall;
     sheet.render(tall ? 4 : 2, 982).save(QDir(a[1]).filePath(QStringLiteral("sheet.png")));
-    PageRenderer(*source).indexPicture().save(QDir(a[1]).filePath(source->row().indexPicture.chopped(4) + QStringLiteral(".png")));
+    PageRenderer(*source).indexPicture().save(
+        QDir(a[1]).filePath(source->row().indexPicture.chopped(4) + QStringLiteral(".png")));
     err() << "wrote " << QDir(a[1]).absolutePath() << Qt::endl;
     return 0;
 }
@@ -181,13 +183,16 @@ int sheets(const QStringList& a)
         const auto source = loadLesson(path, &error);
         if (!source)
             return fail(error);
-        index.add(QStringLiteral("%1  %2").arg(source->row().lesson).arg(source->row().indexPicture.chopped(4)),
-                  PageRenderer(*source).indexPicture());
+        index.add(
+            QStringLiteral("%1  %2").arg(source->row().lesson).arg(source->row().indexPicture.chopped(4)),
+            PageRenderer(*source).indexPicture());
         if (source->row().lesson == chosen) {
             chosenFound = true;
             const bool tall = source->row().layout == PageLayout::Tall;
-            pageSheet(*source, {}).render(tall ? 4 : 2, 982)
-                .save(QDir(a[1]).filePath(QStringLiteral("lesson-%1.png").arg(chosen, 2, 10, QLatin1Char('0'))));
+            pageSheet(*source, {})
+                .render(tall ? 4 : 2, 982)
+                .save(QDir(a[1]).filePath(
+                    QStringLiteral("lesson-%1.png").arg(chosen, 2, 10, QLatin1Char('0'))));
         }
     }
     if (!index.isEmpty())
@@ -208,7 +213,10 @@ int pictures(const QStringList& a)
         const QImage image(path);
         if (image.isNull())
             return fail(QStringLiteral("cannot read %1").arg(path));
-        sheet.add(QStringLiteral("%1  %2 x %3").arg(QFileInfo(path).fileName()).arg(image.width()).arg(image.height()),
+        sheet.add(QStringLiteral("%1  %2 x %3")
+                      .arg(QFileInfo(path).fileName())
+                      .arg(image.width())
+                      .arg(image.height()),
                   image.width() * scale <= 800 ? image.scaled(image.size() * scale) : image);
     }
     QDir().mkpath(QFileInfo(a[0]).absolutePath());
@@ -227,7 +235,7 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
         standardHandler(type, context, message);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -252,5 +260,6 @@ int main(int argc, char** argv)
         return pictures(args);
     if (command == QLatin1String("sheets"))
         return sheets(args);
-    return fail(QStringLiteral("usage: doodle-media lesson|pack|decoration|sounds|preview|sheets|pictures ..."));
+    return fail(
+        QStringLiteral("usage: doodle-media lesson|pack|decoration|sounds|preview|sheets|pictures ..."));
 }

@@ -28,7 +28,7 @@ mode_t normalFileMode()
     return 0666 & ~mask;
 }
 
-} // namespace
+}  // namespace
 
 bool writePack(const QString& zipPath, const std::vector<PackEntry>& entries, PackStorage storage,
                QString* error)
@@ -48,7 +48,8 @@ bool writePack(const QString& zipPath, const std::vector<PackEntry>& entries, Pa
 
     for (const PackEntry& entry : entries) {
         // The buffer stays alive until zip_close(), which is when libzip reads it.
-        zip_source_t* source = zip_source_buffer(zip, entry.bytes.constData(), zip_uint64_t(entry.bytes.size()), 0);
+        zip_source_t* source =
+            zip_source_buffer(zip, entry.bytes.constData(), zip_uint64_t(entry.bytes.size()), 0);
         const QByteArray name = entry.name.toUtf8();
         const zip_int64_t index = source ? zip_file_add(zip, name.constData(), source, ZIP_FL_ENC_UTF_8) : -1;
         if (index < 0) {
