@@ -61,6 +61,9 @@ int lesson(const QStringList& a)
     for (const QString& stale : pages.entryList({QStringLiteral("*.bmp")}, QDir::Files))
         pages.remove(stale);
     const PageRenderer renderer(*source);
+    if (const int step = renderer.overlongStep())
+        return fail(QStringLiteral("%1: page %2 (step %3): the instruction does not fit its panel at %4 px; shorten it")
+                        .arg(a[1]).arg(source->row().firstPage + step - 1).arg(step).arg(PageRenderer::kSmallestText));
     for (int step = 1; step <= source->stepCount(); ++step) {
         const QString name = QStringLiteral("%1.bmp").arg(source->row().firstPage + step - 1);
         if (!BmpFile::write(renderer.page(step), pages.filePath(name), &error))
