@@ -6,10 +6,12 @@
 //   doodle-media decoration SOURCE WIDTH HEIGHT OUTPUT
 //   doodle-media sounds OUTDIR
 //   doodle-media preview SOURCE OUTDIR
+//   doodle-media check SOURCE...   (the ink each page adds; faults fail)
 //   doodle-media sheets LESSON OUTDIR SOURCE...
 //   doodle-media pictures OUT.png SCALE PICTURE...   (small ones enlarged, pixels kept)
 #include "BmpFile.h"
 #include "ContactSheet.h"
+#include "LessonCheck.h"
 #include "LessonSource.h"
 #include "OutputFile.h"
 #include "PackWriter.h"
@@ -44,6 +46,25 @@ std::optional<LessonSource> loadLesson(const QString& sourcePath, QString* error
     return LessonSource::load(sourcePath, MediaCatalogue::lessons(), error);
 }
 
+// What keeps a lesson out of the build: an instruction too long for its
+// panel, a page that adds nothing or draws over most of the picture.
+QStringList faultsOf(const QString& path, const LessonSource& source, const PageRenderer& renderer,
+                     QString* report = nullptr)
+{
+    QStringList faults;
+    if (const int step = renderer.overlongStep())
+        faults << QStringLiteral(
+                      "%1: page %2 (step %3): the instruction does not fit its panel at %4 px; shorten it")
+                      .arg(path)
+                      .arg(source.row().firstPage + step - 1)
+                      .arg(step)
+                      .arg(PageRenderer::kSmallestText);
+    const LessonCheck check = LessonCheck::measure(path, source, renderer);
+    if (report)
+        *report = check.report();
+    return faults + check.faults();
+}
+
 int lesson(const QStringList& a)
 {
     if (a.size() != 3)
@@ -59,6 +80,8 @@ int lesson(const QStringList& a)
     for (const QString& stale : pages.entryList({QStringLiteral("*.bmp")}, QDir::Files))
         pages.remove(stale);
     const PageRenderer renderer(*source);
+    if (const QStringList faults = faultsOf(a[0], *source, renderer); !faults.isEmpty())
+        return fail(faults.join(QStringLiteral("\ndoodle-media: ")));
     for (int step = 1; step <= source->stepCount(); ++step) {
         const QString name = QStringLiteral("%1.bmp").arg(source->row().firstPage + step - 1);
         if (!BmpFile::write(renderer.page(step), pages.filePath(name), &error))
@@ -159,6 +182,12 @@ int preview(const QStringList& a)
     if (!source)
         return fail(error);
     QDir().mkpath(a[1]);
+    // The author previews to mend faults, so they are shown, not fatal.
+    QString report;
+    const QStringList faults = faultsOf(a[0], *source, PageRenderer(*source), &report);
+    err() << report;
+    for (const QString& fault : faults)
+        err() << "doodle-media: " << fault << Qt::endl;
     const ContactSheet sheet = pageSheet(*source, a[1]);
     const bool tall = source->row().layout == PageLayout::Tall;
     sheet.render(tall ? 4 : 2, 982).save(QDir(a[1]).filePath(QStringLiteral("sheet.png")));
@@ -166,6 +195,27 @@ int preview(const QStringList& a)
         QDir(a[1]).filePath(source->row().indexPicture.chopped(4) + QStringLiteral(".png")));
     err() << "wrote " << QDir(a[1]).absolutePath() << Qt::endl;
     return 0;
+}
+
+int check(const QStringList& a)
+{
+    if (a.isEmpty())
+        return fail(QStringLiteral("usage: check SOURCE..."));
+    QString error;
+    QTextStream out(stdout);
+    QStringList faults;
+    for (const QString& path : a) {
+        const auto source = loadLesson(path, &error);
+        if (!source)
+            return fail(error);
+        QString report;
+        faults += faultsOf(path, *source, PageRenderer(*source), &report);
+        out << report;
+    }
+    out.flush();
+    for (const QString& fault : faults)
+        err() << "doodle-media: " << fault << Qt::endl;
+    return faults.isEmpty() ? 0 : 1;
 }
 
 int sheets(const QStringList& a)
@@ -260,6 +310,8 @@ int main(int argc, char** argv)
         return pictures(args);
     if (command == QLatin1String("sheets"))
         return sheets(args);
-    return fail(
-        QStringLiteral("usage: doodle-media lesson|pack|decoration|sounds|preview|sheets|pictures ..."));
+    if (command == QLatin1String("check"))
+        return check(args);
+    return fail(QStringLiteral(
+        "usage: doodle-media lesson|pack|decoration|sounds|preview|check|sheets|pictures ..."));
 }
