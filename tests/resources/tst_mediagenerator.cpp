@@ -193,6 +193,47 @@ private slots:
         QVERIFY(inked > 10);
     }
 
+    void instructionsKeepOneSizeThatFits_data()
+    {
+        QTest::addColumn<int>("words");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("short texts") << 3 << true;
+        QTest::newRow("one long text") << 51 << true;
+        QTest::newRow("one text too long") << 120 << false;
+    }
+    void instructionsKeepOneSizeThatFits()
+    {
+        QFETCH(int, words);
+        QFETCH(bool, fits);
+        QByteArray text = m_fixture;
+        text.replace("Fill a dot.", QByteArray("Fill the dot. ").repeated(words / 3));
+        const QString path = source(QStringLiteral("lesson-03.svg"), text);
+        QString error;
+        const auto lesson = LessonSource::load(path, m_catalogue, &error);
+        QVERIFY2(lesson, qPrintable(error));
+        const PageRenderer renderer(*lesson);
+        QCOMPARE(renderer.overlongStep(), fits ? 0 : 3);
+        QString errors;
+        QCOMPARE(runTool({QStringLiteral("lesson"), QStringLiteral(DOODLE_LESSON_TABLE), path, m_dir.filePath("p"),
+                          m_dir.filePath("i")}, &errors), fits ? 0 : 1);
+        if (!fits) {
+            // The build names the page whose text the author must shorten.
+            QCOMPARE(renderer.textSize(), 0);
+            QVERIFY2(errors.contains(QStringLiteral("page 15 (step 3): the instruction does not fit")), qPrintable(errors));
+            return;
+        }
+        // Every page prints at the lesson's one size: the largest that fits
+        // the longest text, never below the smallest.
+        const int size = renderer.textSize();
+        QVERIFY(size >= PageRenderer::kSmallestText && size <= PageRenderer::kLargestText);
+        QCOMPARE(size == PageRenderer::kLargestText, words < 10);
+        for (int step = 1; step <= 5; ++step) {
+            int printed = 0;
+            renderer.page(step, &printed);
+            QCOMPARE(printed, size);
+        }
+    }
+
     void indexPictureIsTheFinishedDrawingFitted()
     {
         const QImage picture = PageRenderer(fixtureLesson()).indexPicture();

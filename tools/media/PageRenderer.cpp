@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
+#include <algorithm>
 
 namespace {
 
@@ -51,7 +52,62 @@ QRect paintedRect(const QImage& image)
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+bool isTall(PageLayout layout)
+{
+    return layout == PageLayout::Tall;
+}
+
+// The card in the text panel, and inside it the heading and the instruction.
+QRectF cardRect(PageLayout layout)
+{
+    return QRectF(MediaCatalogue::textPanel(layout)).adjusted(12, 12, -10, -12);
+}
+QRectF innerRect(PageLayout layout)
+{
+    const QRectF card = cardRect(layout);
+    return isTall(layout) ? card.adjusted(18, 8, -16, -8) : card.adjusted(20, 16, -18, -16);
+}
+QRectF headingRect(PageLayout layout)
+{
+    const QRectF inner = innerRect(layout);
+    return QRectF(inner.left(), inner.top(), inner.width(), isTall(layout) ? 32 : 34);
+}
+const double kDotRadius = 6.5;
+double dotsY(PageLayout layout)
+{
+    const QRectF head = headingRect(layout);
+    return isTall(layout) ? head.center().y() : head.bottom() + 14;
+}
+QRectF instructionRect(PageLayout layout)
+{
+    const QRectF inner = innerRect(layout);
+    const double top = isTall(layout) ? headingRect(layout).bottom() + 4 : dotsY(layout) + kDotRadius + 18;
+    return QRectF(inner.left(), top, inner.width(), inner.bottom() - top);
+}
+
+bool fits(const QString& text, int size, const QRectF& rect)
+{
+    const QFontMetricsF metrics(font(size, false));
+    return metrics.boundingRect(rect, Qt::AlignLeft | Qt::TextWordWrap, text).height() <= rect.height();
+}
+
 } // namespace
+
+PageRenderer::PageRenderer(const LessonSource& source) : m_source(source)
+{
+    const QRectF rect = instructionRect(source.row().layout);
+    const QStringList& texts = source.instructions();
+    for (int i = 0; i < texts.size() && !m_overlongStep; ++i)
+        if (!fits(texts[i], kSmallestText, rect))
+            m_overlongStep = i + 1;
+    if (m_overlongStep)
+        return;
+    m_textSize = kLargestText;
+    while (m_textSize > kSmallestText && !std::all_of(texts.begin(), texts.end(), [&](const QString& t) {
+               return fits(t, m_textSize, rect);
+           }))
+        --m_textSize;
+}
 
 ArtStyle PageRenderer::baseStyle()
 {
@@ -64,7 +120,7 @@ ArtStyle PageRenderer::baseStyle()
     return style;
 }
 
-QImage PageRenderer::page(int step) const
+QImage PageRenderer::page(int step, int* textSize) const
 {
     const LessonRow& row = m_source.row();
     const int n = m_source.stepCount();
@@ -83,39 +139,35 @@ QImage PageRenderer::page(int step) const
     style.showGuides = !last;
     renderSvg(p, m_source.styled(style), QRectF(QPointF(0, 0), image.size()));
 
-    paintPanel(p, step);
+    // A lesson whose text is too long still previews, so its author sees why.
+    const int size = m_textSize ? m_textSize : kSmallestText;
+    paintPanel(p, step, size);
+    if (textSize)
+        *textSize = size;
     return image;
 }
 
-void PageRenderer::paintPanel(QPainter& p, int step) const
+void PageRenderer::paintPanel(QPainter& p, int step, int textSize) const
 {
     const PageLayout layout = m_source.row().layout;
     const int n = m_source.stepCount();
-    const QRectF panel = QRectF(MediaCatalogue::textPanel(layout)).adjusted(12, 12, -10, -12);
     QPainterPath card;
-    card.addRoundedRect(panel, 14, 14);
+    card.addRoundedRect(cardRect(layout), 14, 14);
     p.setPen(QPen(kCardEdge, 1.5));
     p.setBrush(kCard);
     p.drawPath(card);
 
-    const bool tall = layout == PageLayout::Tall;
-    const QRectF inner = tall ? panel.adjusted(18, 8, -16, -8) : panel.adjusted(20, 16, -18, -16);
+    const bool tall = isTall(layout);
     p.setFont(font(tall ? 23 : 25, true));
     p.setPen(kHeading);
-    const QString heading = QStringLiteral("Step %1 of %2").arg(step).arg(n);
-    const QRectF headRect(inner.left(), inner.top(), inner.width(), tall ? 32 : 34);
-    p.drawText(headRect, Qt::AlignLeft | Qt::AlignVCenter, heading);
+    const QRectF headRect = headingRect(layout);
+    p.drawText(headRect, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Step %1 of %2").arg(step).arg(n));
 
     // Progress dots: the way through the lesson at a glance.
-    const double r = 6.5, gap = 21;
-    double dotsLeft = inner.left() + r;
-    double dotsY = headRect.bottom() + 14;
-    if (tall) {
-        dotsLeft = inner.right() - r - gap * (n - 1);
-        dotsY = headRect.center().y();
-    }
+    const double r = kDotRadius, gap = 21;
+    const double dotsLeft = tall ? innerRect(layout).right() - r - gap * (n - 1) : headRect.left() + r;
     for (int i = 1; i <= n; ++i) {
-        const QPointF c(dotsLeft + gap * (i - 1), dotsY);
+        const QPointF c(dotsLeft + gap * (i - 1), dotsY(layout));
         if (i == step) {
             p.setPen(Qt::NoPen);
             p.setBrush(kCurrent);
@@ -131,20 +183,10 @@ void PageRenderer::paintPanel(QPainter& p, int step) const
         }
     }
 
-    const double textTop = tall ? headRect.bottom() + 4 : dotsY + r + 18;
-    const QRectF textRect(inner.left(), textTop, inner.width(), inner.bottom() - textTop);
-    const QString text = m_source.instructions().at(step - 1);
-    // The largest comfortable size that fits the panel; a child still reads
-    // the smallest one easily.
-    int size = 21;
-    for (; size > 16; --size) {
-        const QFontMetricsF metrics(font(size, false));
-        if (metrics.boundingRect(textRect, Qt::AlignLeft | Qt::TextWordWrap, text).height() <= textRect.height())
-            break;
-    }
-    p.setFont(font(size, false));
+    p.setFont(font(textSize, false));
     p.setPen(kText);
-    p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    p.drawText(instructionRect(layout), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+               m_source.instructions().at(step - 1));
 }
 
 QImage PageRenderer::indexPicture(int side) const

@@ -8,16 +8,30 @@
 // and the art so far) and the finished drawing for the index.
 class PageRenderer {
 public:
-    explicit PageRenderer(const LessonSource& source) : m_source(source) {}
+    // Instructions are printed at one size through a lesson, never below the
+    // smallest, which a ten-year-old still reads easily.
+    static constexpr int kLargestText = 21;
+    static constexpr int kSmallestText = 18;
 
-    // Page `step` (1-based) of the lesson, at the size of its layout.
-    QImage page(int step) const;
+    explicit PageRenderer(const LessonSource& source);
+
+    // Page `step` (1-based) of the lesson, at the size of its layout;
+    // `textSize`, when given, receives the size its instruction was printed at.
+    QImage page(int step, int* textSize = nullptr) const;
     // The finished drawing, cropped to the art and fitted into `side` × `side`.
     QImage indexPicture(int side = 128) const;
+
+    // The lesson's instruction size: the largest at which every page's text
+    // fits its panel; 0 when some text is too long even at kSmallestText.
+    int textSize() const { return m_textSize; }
+    // The first step whose instruction does not fit at kSmallestText, or 0.
+    int overlongStep() const { return m_overlongStep; }
 
     static ArtStyle baseStyle();
 
 private:
-    void paintPanel(QPainter& p, int step) const;
+    void paintPanel(QPainter& p, int step, int textSize) const;
     const LessonSource& m_source;
+    int m_textSize = 0;
+    int m_overlongStep = 0;
 };

@@ -6,10 +6,12 @@
 //   doodle-media decoration SOURCE WIDTH HEIGHT OUTPUT
 //   doodle-media sounds OUTDIR
 //   doodle-media preview CATALOGUE SOURCE OUTDIR
+//   doodle-media check CATALOGUE SOURCE...   (the ink each page adds; faults fail)
 //   doodle-media sheets CATALOGUE LESSON OUTDIR SOURCE...
 //   doodle-media pictures OUT.png SCALE PICTURE...   (small ones enlarged, pixels kept)
 #include "BmpFile.h"
 #include "ContactSheet.h"
+#include "LessonCheck.h"
 #include "LessonSource.h"
 #include "PackWriter.h"
 #include "PageRenderer.h"
@@ -46,6 +48,21 @@ std::optional<LessonSource> loadLesson(const QString& cataloguePath, const QStri
     return LessonSource::load(sourcePath, *catalogue, error);
 }
 
+// What keeps a lesson out of the build: an instruction too long for its
+// panel, a page that adds nothing or draws over most of the picture.
+QStringList faultsOf(const QString& path, const LessonSource& source, const PageRenderer& renderer,
+                     QString* report = nullptr)
+{
+    QStringList faults;
+    if (const int step = renderer.overlongStep())
+        faults << QStringLiteral("%1: page %2 (step %3): the instruction does not fit its panel at %4 px; shorten it")
+                      .arg(path).arg(source.row().firstPage + step - 1).arg(step).arg(PageRenderer::kSmallestText);
+    const LessonCheck check = LessonCheck::measure(path, source, renderer);
+    if (report)
+        *report = check.report();
+    return faults + check.faults();
+}
+
 int lesson(const QStringList& a)
 {
     if (a.size() != 4)
@@ -61,6 +78,8 @@ int lesson(const QStringList& a)
     for (const QString& stale : pages.entryList({QStringLiteral("*.bmp")}, QDir::Files))
         pages.remove(stale);
     const PageRenderer renderer(*source);
+    if (const QStringList faults = faultsOf(a[1], *source, renderer); !faults.isEmpty())
+        return fail(faults.join(QStringLiteral("\ndoodle-media: ")));
     for (int step = 1; step <= source->stepCount(); ++step) {
         const QString name = QStringLiteral("%1.bmp").arg(source->row().firstPage + step - 1);
         if (!BmpFile::write(renderer.page(step), pages.filePath(name), &error))
@@ -158,12 +177,42 @@ int preview(const QStringList& a)
     if (!source)
         return fail(error);
     QDir().mkpath(a[2]);
+    // The author previews to mend faults, so they are shown, not fatal.
+    QString report;
+    const QStringList faults = faultsOf(a[1], *source, PageRenderer(*source), &report);
+    err() << report;
+    for (const QString& fault : faults)
+        err() << "doodle-media: " << fault << Qt::endl;
     const ContactSheet sheet = pageSheet(*source, a[2]);
     const bool tall = source->row().layout == PageLayout::Tall;
     sheet.render(tall ? 4 : 2, 982).save(QDir(a[2]).filePath(QStringLiteral("sheet.png")));
     PageRenderer(*source).indexPicture().save(QDir(a[2]).filePath(source->row().indexPicture.chopped(4) + QStringLiteral(".png")));
     err() << "wrote " << QDir(a[2]).absolutePath() << Qt::endl;
     return 0;
+}
+
+int check(const QStringList& a)
+{
+    if (a.size() < 2)
+        return fail(QStringLiteral("usage: check CATALOGUE SOURCE..."));
+    QString error;
+    const auto catalogue = MediaCatalogue::load(a[0], &error);
+    if (!catalogue)
+        return fail(error);
+    QTextStream out(stdout);
+    QStringList faults;
+    for (const QString& path : a.mid(1)) {
+        const auto source = LessonSource::load(path, *catalogue, &error);
+        if (!source)
+            return fail(error);
+        QString report;
+        faults += faultsOf(path, *source, PageRenderer(*source), &report);
+        out << report;
+    }
+    out.flush();
+    for (const QString& fault : faults)
+        err() << "doodle-media: " << fault << Qt::endl;
+    return faults.isEmpty() ? 0 : 1;
 }
 
 int sheets(const QStringList& a)
@@ -255,5 +304,7 @@ int main(int argc, char** argv)
         return pictures(args);
     if (command == QLatin1String("sheets"))
         return sheets(args);
-    return fail(QStringLiteral("usage: doodle-media lesson|pack|decoration|sounds|preview|sheets|pictures ..."));
+    if (command == QLatin1String("check"))
+        return check(args);
+    return fail(QStringLiteral("usage: doodle-media lesson|pack|decoration|sounds|preview|check|sheets|pictures ..."));
 }

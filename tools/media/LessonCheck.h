@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class LessonSource;
+class PageRenderer;
+
+// Checks that every page of a lesson is a step a learner can see and take:
+// it adds ink to the page before, it does not draw over most of what is
+// already finished, and the instructions keep one text size.
+class LessonCheck {
+public:
+    struct Page {
+        int number = 0;      // page number in the pack
+        int addedInk = 0;    // pixels inked that the page before left blank (guides included)
+        int redrawnInk = 0;  // pixels of the new strokes lying on finished lines of earlier steps
+        int finishedInk = 0; // pixels of those finished lines
+        int textSize = 0;    // the instruction's size in pixels
+    };
+
+    // A page adds nothing when its new ink is below this share of the
+    // finished drawing, and redraws the picture above this share of it.
+    static constexpr double kLeastAdded = 0.005;
+    static constexpr double kMostRedrawn = 0.5;
+
+    LessonCheck(QString name, std::vector<Page> pages, int drawingInk);
+    // Measures each page of `source` as `renderer` prints it.
+    static LessonCheck measure(const QString& name, const LessonSource& source, const PageRenderer& renderer);
+
+    const std::vector<Page>& pages() const { return m_pages; }
+    int drawingInk() const { return m_drawingInk; }
+    // One message a fault, each naming the lesson and the page; empty when it passes.
+    QStringList faults() const;
+    // A line a page: the ink it adds and redraws, and its text size.
+    QString report() const;
+
+private:
+    QString m_name;
+    std::vector<Page> m_pages;
+    int m_drawingInk = 0; // pixels of the finished drawing
+};
