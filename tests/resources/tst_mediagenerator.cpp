@@ -200,12 +200,13 @@ private slots:
         const PageRenderer renderer(*lesson);
         QCOMPARE(renderer.overlongStep(), fits ? 0 : 3);
         QString errors;
-        QCOMPARE(runTool({QStringLiteral("lesson"), path, m_dir.filePath("p"),
-                          m_dir.filePath("i")}, &errors), fits ? 0 : 1);
+        QCOMPARE(runTool({QStringLiteral("lesson"), path, m_dir.filePath("p"), m_dir.filePath("i")}, &errors),
+                 fits ? 0 : 1);
         if (!fits) {
             // The build names the page whose text the author must shorten.
             QCOMPARE(renderer.textSize(), 0);
-            QVERIFY2(errors.contains(QStringLiteral("page 15 (step 3): the instruction does not fit")), qPrintable(errors));
+            QVERIFY2(errors.contains(QStringLiteral("page 15 (step 3): the instruction does not fit")),
+                     qPrintable(errors));
             return;
         }
         // Every page prints at the lesson's one size: the largest that fits
