@@ -17,7 +17,9 @@ void nameProgram()
 {
     QCoreApplication::setApplicationName(productName());
     QCoreApplication::setApplicationVersion(version());
-    QGuiApplication::setApplicationDisplayName(productName());
+    // The display name stays Qt's default, the application name: set
+    // explicitly, X11 and Wayland append it to every title, and the lesson
+    // page would read "Doodlewise - Lesson 28 — Doodlewise".
     QGuiApplication::setDesktopFileName(applicationId());
 }
 
