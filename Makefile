@@ -34,6 +34,11 @@ contact-sheets: configure
 reference-pictures: build
 	@cmake --build --preset $(PRESET) --target reference-pictures
 
+# Pictures of the windows for the README, into docs/screenshots. Look at
+# them before committing.
+screenshots: configure
+	@cmake --build --preset $(PRESET) --target screenshots
+
 # The Debian package, from what the install takes, into $(BUILD)/package.
 package: configure
 	@cmake --build --preset $(PRESET) --target installable
