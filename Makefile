@@ -3,7 +3,7 @@
 PRESET ?= default
 BUILD  := build/$(PRESET)
 
-.PHONY: all deps configure build run test bench contact-sheets reference-pictures clean
+.PHONY: all deps configure build run test bench contact-sheets reference-pictures package screenshots clean
 
 all: build
 
@@ -33,6 +33,17 @@ contact-sheets: configure
 # pictures under tests/shell/reference. Look at each before committing.
 reference-pictures: build
 	@cmake --build --preset $(PRESET) --target reference-pictures
+
+# Pictures of the windows for the README, into docs/screenshots. Look at
+# them before committing.
+screenshots: configure
+	@cmake --build --preset $(PRESET) --target screenshots
+
+# The Debian package, from what the install takes, into $(BUILD)/package.
+package: configure
+	@cmake --build --preset $(PRESET) --target installable
+	@cd $(BUILD) && cpack
+	@ls -l $(BUILD)/package/*.deb
 
 clean:
 	rm -rf build

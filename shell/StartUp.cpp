@@ -1,5 +1,6 @@
 #include "StartUp.h"
 
+#include "DesktopIdentity.h"
 #include "DocumentWindow.h"
 #include "FileTypes.h"
 #include "IndexWindow.h"
@@ -16,11 +17,13 @@ StartUp::Preliminaries::Preliminaries()
     // A TZ the user set stays.
     setenv("TZ", ":/etc/localtime", 0);
 #endif
+    DesktopIdentity::nameProgram();
     registerFileTypes();
 }
 
 StartUp::StartUp(int& argc, char** argv) : mApp(argc, argv)
 {
+    mApp.setWindowIcon(DesktopIdentity::icon());
     setPlatform(&mSeam);
     installMenuBar(&mMenuBar);
     mApp.bindMenuHandlers(mMenuBar);

@@ -6,7 +6,7 @@
 
 class IndexWindow;
 
-// The program from launch to exit: file types, the application object, the
+// The program from launch to exit: its name and icon, file types, the application object, the
 // seam, the menu bar and its handlers, the application's open steps, then
 // the first window and the event loop. Windows still open at the end go
 // before the application object does.

@@ -1,4 +1,5 @@
 #include "App.h"
+#include "DesktopIdentity.h"
 #include "Globals.h"
 #include "SystemRequirement.h"
 #include "TestMain.h"
@@ -12,6 +13,7 @@ private slots:
     void versionRule();
     void macPackedVersions_data();
     void macPackedVersions();
+    void desktopKnowsTheProgram();
 };
 
 void TestStartup::globalsStartZeroFilled()
@@ -78,6 +80,24 @@ void TestStartup::macPackedVersions()
     const SystemRequirement mac = SystemRequirement::macOS();
     QCOMPARE(mac.isMetBy(versionFromPackedMac(packed)), runs);
     QCOMPARE(mac.message(), QStringLiteral("This program requires Mac OS X 10.4 or higher."));
+}
+
+void TestStartup::desktopKnowsTheProgram()
+{
+    DesktopIdentity::nameProgram();
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Doodlewise"));
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Doodlewise"));
+    // The menu entry's file name, without ".desktop": docks match windows to it.
+    QCOMPARE(QGuiApplication::desktopFileName(), DesktopIdentity::applicationId());
+    QVERIFY(DesktopIdentity::applicationId().endsWith(QLatin1String(".Doodlewise")));
+
+    // The window icon comes from inside the program, at every size the
+    // desktop's theme has.
+    const QIcon icon = DesktopIdentity::icon();
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+        QCOMPARE(icon.pixmap(size).size(), QSize(size, size));
+    }
 }
 
 DOODLE_TEST_MAIN_ON(App, TestStartup)

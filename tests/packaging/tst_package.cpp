@@ -1,0 +1,127 @@
+// The Debian package as `make package` makes it, built afresh into a
+// temporary folder: its size, its dependencies, what it installs with which
+// permissions, and lintian's verdict.
+#include "ProductConfig.h"
+#include "TestMain.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QString output;
+};
+
+Run run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(240000))
+        return {-1, QStringLiteral("%1 did not finish").arg(program)};
+    const int status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return {status, QString::fromLocal8Bit(process.readAll())};
+}
+
+}  // namespace
+
+class TestPackage : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void smallEnoughToDownload();
+    void dependenciesFromTheLibraries();
+    void contents_data();
+    void contents();
+    void everyEntryForEveryone();
+    void lintianFindsNothingWrong();
+
+private:
+    QTemporaryDir mDir;
+    QString mPackage;
+    QString mListing;
+};
+
+void TestPackage::initTestCase()
+{
+    for (const char* tool : {"dpkg-deb", "dpkg-shlibdeps"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            QSKIP(qPrintable(QStringLiteral("%1 is not installed (tools/install-deps.sh installs dpkg-dev)")
+                                 .arg(QLatin1String(tool))));
+    QVERIFY(mDir.isValid());
+    const Run pack =
+        run(QStringLiteral(DOODLE_CPACK), {QStringLiteral("--config"), QStringLiteral(DOODLE_CPACK_CONFIG),
+                                           QStringLiteral("-B"), mDir.path()});
+    QVERIFY2(pack.status == 0, qPrintable(pack.output));
+    mPackage = mDir.filePath(QStringLiteral("doodlewise_%1_amd64.deb").arg(QStringLiteral(DOODLE_VERSION)));
+    QVERIFY2(QFileInfo(mPackage).isFile(), qPrintable(pack.output));
+    const Run listing = run(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), mPackage});
+    QCOMPARE(listing.status, 0);
+    mListing = listing.output;
+}
+
+void TestPackage::smallEnoughToDownload()
+{
+    QVERIFY2(QFileInfo(mPackage).size() <= 15 * 1024 * 1024,
+             qPrintable(QStringLiteral("%1 bytes").arg(QFileInfo(mPackage).size())));
+}
+
+void TestPackage::dependenciesFromTheLibraries()
+{
+    const Run depends =
+        run(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), mPackage, QStringLiteral("Depends")});
+    QCOMPARE(depends.status, 0);
+    // Versioned, as dpkg-shlibdeps writes them.
+    for (const char* library : {"libc6 (>=", "libqt6widgets6 (>=", "libqt6multimedia6 (>=", "libzip4 (>="})
+        QVERIFY2(depends.output.contains(QLatin1String(library)), qPrintable(depends.output));
+}
+
+void TestPackage::contents_data()
+{
+    QTest::addColumn<QString>("entry");
+    const QString id = QStringLiteral(DOODLE_APP_ID);
+    // clang-format off
+    for (const QString& entry : {
+             QStringLiteral("./usr/bin/doodlewise -> ../lib/doodlewise/Doodlewise.app/Contents/MacOS/Doodlewise"),
+             QStringLiteral("./usr/lib/doodlewise/Doodlewise.app/Contents/Resources/ZLKResources"),
+             QStringLiteral("./usr/share/applications/%1.desktop").arg(id),
+             QStringLiteral("./usr/share/metainfo/%1.metainfo.xml").arg(id),
+             QStringLiteral("./usr/share/icons/hicolor/16x16/apps/%1.png").arg(id),
+             QStringLiteral("./usr/share/icons/hicolor/256x256/apps/%1.png").arg(id),
+             QStringLiteral("./usr/share/icons/hicolor/scalable/apps/%1.svg").arg(id),
+             QStringLiteral("./usr/share/doc/doodlewise/copyright")})
+        QTest::newRow(qPrintable(entry.section(QLatin1Char('/'), -1))) << entry;
+    // clang-format on
+}
+
+void TestPackage::contents()
+{
+    QFETCH(QString, entry);
+    QVERIFY2(mListing.contains(QLatin1Char(' ') + entry + QLatin1Char('\n')), qPrintable(mListing));
+}
+
+void TestPackage::everyEntryForEveryone()
+{
+    for (const QString& line : mListing.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString mode = line.section(QLatin1Char(' '), 0, 0);
+        const bool ok = mode == QLatin1String("drwxr-xr-x") || mode == QLatin1String("-rw-r--r--")
+                        || mode == QLatin1String("-rwxr-xr-x") || mode == QLatin1String("lrwxrwxrwx");
+        QVERIFY2(ok && line.contains(QLatin1String(" root/root ")), qPrintable(line));
+    }
+}
+
+void TestPackage::lintianFindsNothingWrong()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("lintian")).isEmpty())
+        QSKIP("lintian is not installed (tools/install-deps.sh installs it)");
+    const Run lint = run(QStringLiteral("lintian"),
+                         {QStringLiteral("--fail-on"), QStringLiteral("error,warning"), mPackage});
+    QVERIFY2(lint.status == 0, qPrintable(lint.output));
+}
+
+DOODLE_TEST_MAIN(TestPackage)
+#include "tst_package.moc"
