@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DrawingHistory.h"
 #include "Pen.h"
 
 #include <QImage>
@@ -16,6 +17,13 @@ class QPainter;
 // A press starts a freehand stroke (the pen) or a line or oval that follows
 // the pointer as a preview built in mTempBuf and is committed to mBigBuf on
 // release. Call Event_Open once the geometry is set.
+//
+// Every committed change (a stroke at its release, a line, an oval, a
+// clear) is a step of the drawing's history, which mUndo and mRedo walk.
+// To know what a stroke covered up, mTempBuf doubles as a copy of the
+// drawing as it was when the press began: outside a shape drag it equals
+// mBigBuf, and the step is the difference found at release within the
+// rectangle the stroke grew.
 class SketchCanv : public QWidget {
     Q_OBJECT
 public:
@@ -38,6 +46,14 @@ public:
     void mSave();
     // The lesson the suggested file name carries.
     void setLessonNumber(int lesson) { mLessonNumber = lesson; }
+
+    // Takes back the newest step, or does the last one taken back again;
+    // only what the step changed is repainted. Neither acts during a press.
+    void mUndo();
+    void mRedo();
+    bool canUndo() const;
+    bool canRedo() const;
+    const DrawingHistory& history() const { return mHistory; }
 
 protected:
     // What the current press does.
@@ -72,9 +88,22 @@ private:
     // Grows both buffers to three times the control, keeping the drawing at
     // the top-left; never shrinks them.
     void fitBuffers();
+    // The end of a press: the stroke so far, or the shape, becomes a step.
+    void commitStroke();
+    void commitShape();
+    // Makes the change within `area` (control pixels) since the copy in
+    // mTempBuf was taken a step, and brings the copy up to date.
+    void recordChange(const QRect& area);
+    // Takes the shape preview out of mTempBuf again.
+    void dropPreview();
+    // Writes one side of a step into the drawing and its copy.
+    void applyStep(const PixelChange& change, PixelChange::Side side);
 
     // The control rectangle whose screen comes from mTempBuf while a shape
     // is dragged; everywhere else the screen comes from mBigBuf.
     QRect mPreviewArea;
+    // The control rectangle the current freehand stroke has drawn in.
+    QRect mStrokeArea;
     int mLessonNumber = 1;
+    DrawingHistory mHistory;
 };
