@@ -142,6 +142,8 @@ void LessonPageWindow::AddMenuHandlers()
     bindMenuHandler(QStringLiteral("ToolsPen"), [this] { toolBar->_ToolsPen_Action(); });
     bindMenuHandler(QStringLiteral("FileClearDrawingSpace"),
                     [this] { toolBar->_FileClearDrawingSpace_Action(); });
+    bindMenuHandler(QStringLiteral("EditUndo"), [this] { _EditUndo_Action(); });
+    bindMenuHandler(QStringLiteral("EditRedo"), [this] { _EditRedo_Action(); });
 }
 
 void LessonPageWindow::Event_Open()
@@ -264,6 +266,18 @@ void LessonPageWindow::Event_EnableMenuItems(MenuBar& bar)
     bar.enableItem(QStringLiteral("ToolsPen"), !tools.bPenTool);
     bar.enableItem(QStringLiteral("ToolsLine"), !tools.bLineTool);
     bar.enableItem(QStringLiteral("ToolsOval"), !tools.bOvalTool);
+    bar.enableItem(QStringLiteral("EditUndo"), cvDraw->canUndo());
+    bar.enableItem(QStringLiteral("EditRedo"), cvDraw->canRedo());
+}
+
+void LessonPageWindow::_EditUndo_Action()
+{
+    cvDraw->mUndo();
+}
+
+void LessonPageWindow::_EditRedo_Action()
+{
+    cvDraw->mRedo();
 }
 
 void LessonPageWindow::closeFromProgram()

@@ -48,10 +48,12 @@ private slots:
     void colourStripShowsItsLabel();
     void clearFromButtonAndMenu();
     void saveAndPrintFromTheMenu();
+    void aLearnerTakesBackAndRedoesOverPageTurns();
 
 private:
     LessonPageWindow* open(int lesson);
     QString enabledTools() const;
+    QString enabledEditItems() const;
 
     std::unique_ptr<FakeBundle> mBundle;
     std::unique_ptr<MenuBar> mMenuBar;
@@ -97,6 +99,15 @@ QString TestPageCommands::enabledTools() const
     for (const char* item : {"ToolsPen", "ToolsLine", "ToolsOval"})
         tools += mMenuBar->isEnabled(QString::fromLatin1(item)) ? '1' : '0';
     return tools;
+}
+
+QString TestPageCommands::enabledEditItems() const
+{
+    mMenuBar->runEnablingPass();
+    QString items;
+    for (const char* item : {"EditUndo", "EditRedo"})
+        items += mMenuBar->isEnabled(QString::fromLatin1(item)) ? '1' : '0';
+    return items;
 }
 
 void TestPageCommands::toolRowDrivesTheCanvas_data()
@@ -212,6 +223,66 @@ void TestPageCommands::saveAndPrintFromTheMenu()
     QCOMPARE(seam.events, QStringList({"pagesetup", "print"}));
     QCOMPARE(seam.sheets.size(), 1);
     QVERIFY(w->isVisible());
+}
+
+void TestPageCommands::aLearnerTakesBackAndRedoesOverPageTurns()
+{
+    LessonPageWindow* w = open(28);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto* canvas = control<SketchCanv>(w, "cvDraw");
+    QWindow* screen = w->windowHandle();
+    const auto stroke = [&](const QList<QPoint>& points) {
+        QTest::mousePress(screen, Qt::LeftButton, {}, canvas->mapTo(w, points.first()));
+        for (const QPoint& at : points)
+            QTest::mouseMove(screen, canvas->mapTo(w, at));
+        QTest::mouseRelease(screen, Qt::LeftButton, {}, canvas->mapTo(w, points.last()));
+    };
+    const auto keys = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(w, key, modifiers);
+    };
+    const QImage blank = canvas->mBigBuf;
+    QCOMPARE(enabledEditItems(), QStringLiteral("00"));
+
+    stroke({{100, 100}, {200, 150}, {300, 120}});
+    const QImage first = canvas->mBigBuf;
+    stroke({{500, 40}, {650, 250}});
+    const QImage both = canvas->mBigBuf;
+    QVERIFY(first != blank && both != first);
+    QCOMPARE(enabledEditItems(), QStringLiteral("10"));
+
+    keys(Qt::Key_Backspace);  // the second stroke goes
+    QCOMPARE(canvas->mBigBuf, first);
+    QCOMPARE(enabledEditItems(), QStringLiteral("11"));
+    keys(Qt::Key_N, Qt::ControlModifier);  // Clear: a step, and nothing left to redo
+    QCOMPARE(canvas->mBigBuf, blank);
+    QCOMPARE(enabledEditItems(), QStringLiteral("10"));
+    keys(Qt::Key_Backspace);  // the first stroke comes back
+    QCOMPARE(canvas->mBigBuf, first);
+    QCOMPARE(enabledEditItems(), QStringLiteral("11"));
+    keys(Qt::Key_Backspace, Qt::ShiftModifier);  // and goes with the Clear done again
+    QCOMPARE(canvas->mBigBuf, blank);
+    keys(Qt::Key_Backspace);
+    QCOMPARE(canvas->mBigBuf, first);
+
+    // Ctrl+X and Ctrl+Z turn the pages and leave drawing and history be.
+    keys(Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(w->pages().iPageNumber, 154);
+    keys(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w->pages().iPageNumber, 153);
+    QCOMPARE(canvas->mBigBuf, first);
+    QCOMPARE(enabledEditItems(), QStringLiteral("11"));
+    keys(Qt::Key_Backspace, Qt::ShiftModifier);
+    QCOMPARE(canvas->mBigBuf, blank);
+    keys(Qt::Key_Backspace);
+    keys(Qt::Key_Backspace);
+    QCOMPARE(canvas->mBigBuf, blank);
+    QCOMPARE(enabledEditItems(), QStringLiteral("01"));
+    // What reached the screen is the drawing.
+    QCOMPARE(canvas->grab().toImage().convertToFormat(QImage::Format_RGB32).pixel(10, 10),
+             qRgb(255, 255, 255));
+    keys(Qt::Key_Backspace, Qt::ShiftModifier);
+    QCOMPARE(canvas->mBigBuf, first);
 }
 
 DOODLE_TEST_MAIN(TestPageCommands)
