@@ -4,6 +4,7 @@
 #include "CanvasRects.h"
 #include "DrawingFile.h"
 #include "FileTypes.h"
+#include "PenCursor.h"
 #include "Platform.h"
 #include "Shape.h"
 
@@ -57,6 +58,7 @@ void SketchCanv::Event_Open()
     pen = Pen{};
     bPen = true;
     mHistory.clear();
+    mShowPen();
 }
 
 void SketchCanv::resizeEvent(QResizeEvent* event)
@@ -200,6 +202,11 @@ void SketchCanv::mRedo()
 {
     if (canRedo())
         mHistory.redo();
+}
+
+void SketchCanv::mShowPen()
+{
+    setCursor(PenCursor::cursor(pen.iPenSize, pen.c == QColor(Qt::white), devicePixelRatioF()));
 }
 
 void SketchCanv::DrawTo(int x, int y, QPainter* g)

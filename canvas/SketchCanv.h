@@ -55,6 +55,10 @@ public:
     bool canRedo() const;
     const DrawingHistory& history() const { return mHistory; }
 
+    // Shows the pen's size, and whether it is the eraser's white, as the
+    // pointer over the canvas. Whoever changes the pen calls this.
+    void mShowPen();
+
 protected:
     // What the current press does.
     enum class TrackMode { None = 0, Freehand = 1, Shape = 2 };

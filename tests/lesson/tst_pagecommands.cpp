@@ -6,6 +6,7 @@
 #include "LessonPageWindow.h"
 #include "MenuBar.h"
 #include "PackFixture.h"
+#include "PenCursor.h"
 #include "SketchCanv.h"
 #include "StartedGlobals.h"
 #include "TestMain.h"
@@ -49,6 +50,7 @@ private slots:
     void clearFromButtonAndMenu();
     void saveAndPrintFromTheMenu();
     void aLearnerTakesBackAndRedoesOverPageTurns();
+    void penShowsOnTheCanvasAndTheStrip();
 
 private:
     LessonPageWindow* open(int lesson);
@@ -283,6 +285,54 @@ void TestPageCommands::aLearnerTakesBackAndRedoesOverPageTurns()
              qRgb(255, 255, 255));
     keys(Qt::Key_Backspace, Qt::ShiftModifier);
     QCOMPARE(canvas->mBigBuf, first);
+}
+
+void TestPageCommands::penShowsOnTheCanvasAndTheStrip()
+{
+    LessonPageWindow* w = open(7);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto* canvas = control<SketchCanv>(w, "cvDraw");
+    auto* strip = control<ColourStrip>(w, "cvPenColor");
+    // Three cells: black, red and blue.
+    QImage cells = stripPicture(Qt::black);
+    for (int y = 2; y < 25; ++y)
+        for (int x = 41; x < 121; ++x)
+            cells.setPixelColor(x, y, x < 81 ? QColor(220, 0, 0) : QColor(0, 0, 220));
+    strip->setBackdrop(QPixmap::fromImage(cells));
+    const QRect black(2, 2, 39, 23);
+    const QRect red(41, 2, 40, 23);
+    const auto pointer = [&](int p, bool eraser) {
+        return PenCursor::picture(PenSize::atMost(p), eraser, canvas->devicePixelRatioF());
+    };
+    const auto shown = [&] {
+        return canvas->cursor().pixmap().toImage().convertToFormat(pointer(2, false).format());
+    };
+    QCOMPARE(shown(), pointer(2, false));
+
+    QTest::mouseClick(button(w, "bbBigger"), Qt::LeftButton);
+    QCOMPARE(shown(), pointer(4, false));
+    QCOMPARE(strip->chosenCell(), black);
+    QTest::mouseClick(button(w, "bbEraser"), Qt::LeftButton);
+    QCOMPARE(shown(), pointer(4, true));
+    QCOMPARE(strip->chosenCell(), QRect());  // no cell is white
+    QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(60, 12));
+    QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(60, 12));
+    QCOMPARE(shown(), pointer(4, false));  // the eraser now draws red
+    QCOMPARE(strip->chosenCell(), red);
+    QTest::mouseClick(button(w, "modeButn[1]"), Qt::LeftButton);  // the eraser goes: black again
+    QCOMPARE(strip->chosenCell(), black);
+    QCOMPARE(shown(), pointer(4, false));
+
+    QTest::mouseClick(button(w, "bbEraser"), Qt::LeftButton);
+    QTest::keyClick(w, Qt::Key_3, Qt::ControlModifier);  // Tools > Oval keeps the eraser
+    QCOMPARE(canvas->iMode, Tool::Oval);
+    QCOMPARE(shown(), pointer(4, true));
+    QTest::mouseClick(button(w, "bbSmaller"), Qt::LeftButton);
+    QCOMPARE(shown(), pointer(2, true));
+    QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);  // Clear leaves the pen as it is
+    QCOMPARE(shown(), pointer(2, true));
+    QCOMPARE(strip->chosenCell(), QRect());
 }
 
 DOODLE_TEST_MAIN(TestPageCommands)
