@@ -63,6 +63,8 @@ protected:
 private:
     void createControls(const LessonLayout& layout);
     void AddMenuHandlers();
+    // Names that a screen reader says for each control.
+    void nameControls();
     void updateNavigationButtons();
 
     LessonEntry::Layout mKind;
