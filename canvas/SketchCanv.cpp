@@ -55,6 +55,7 @@ void SketchCanv::Event_Open()
 {
     mBigBuf = newPicture(size() * S);
     mTempBuf = newPicture(size() * S);
+    mCopyBehind = {};
     pen = Pen{};
     bPen = true;
     mHistory.clear();
@@ -78,6 +79,7 @@ void SketchCanv::fitBuffers()
     mBigBuf = grown;
     // The copy of the drawing; a preview under way is dropped with it.
     mTempBuf = grown.copy();
+    mCopyBehind = {};
     mPreviewArea = {};
 }
 
@@ -105,6 +107,7 @@ bool SketchCanv::Event_MouseDown(int x, int y)
     if (mTrackMode == TrackMode::Freehand)
         commitStroke();
     dropPreview();
+    catchUpCopy();
     mStartMouseX = mLastMouseX = x;
     mStartMouseY = mLastMouseY = y;
     if (iMode != Tool::Pen) {
@@ -168,6 +171,14 @@ void SketchCanv::dropPreview()
     mPreviewArea = {};
 }
 
+void SketchCanv::catchUpCopy()
+{
+    const QRect behind = mCopyBehind & mTempBuf.rect() & mBigBuf.rect();
+    if (!behind.isEmpty())
+        copyRect(mTempBuf, mBigBuf, behind);
+    mCopyBehind = {};
+}
+
 void SketchCanv::recordChange(const QRect& area)
 {
     PixelChange change = PixelChange::between(mTempBuf, mBigBuf, CanvasRects::toBuffer(area));
@@ -178,7 +189,7 @@ void SketchCanv::recordChange(const QRect& area)
 void SketchCanv::applyStep(const PixelChange& change, PixelChange::Side side)
 {
     change.write(mBigBuf, side);
-    change.write(mTempBuf, side);
+    mCopyBehind |= change.bounds();
     update(CanvasRects::covering(change.bounds()));
 }
 
@@ -267,6 +278,7 @@ void SketchCanv::ClearArea()
     if (mTrackMode == TrackMode::Freehand)
         commitStroke();
     dropPreview();
+    catchUpCopy();
     mBigBuf.fill(Qt::white);
     // Brings the copy in mTempBuf to white as well.
     recordChange(CanvasRects::controlArea(mBigBuf.size()));

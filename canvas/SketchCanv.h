@@ -21,9 +21,10 @@ class QPainter;
 // Every committed change (a stroke at its release, a line, an oval, a
 // clear) is a step of the drawing's history, which mUndo and mRedo walk.
 // To know what a stroke covered up, mTempBuf doubles as a copy of the
-// drawing as it was when the press began: outside a shape drag it equals
-// mBigBuf, and the step is the difference found at release within the
-// rectangle the stroke grew.
+// drawing as it was when the press began, and the step is the difference
+// found at release within the rectangle the stroke grew. An undo or redo
+// writes only the drawing and leaves the copy to catch up at the next
+// press, so that the learner waits for one write, not two.
 class SketchCanv : public QWidget {
     Q_OBJECT
 public:
@@ -100,6 +101,9 @@ private:
     void recordChange(const QRect& area);
     // Takes the shape preview out of mTempBuf again.
     void dropPreview();
+    // Brings the copy in mTempBuf up to the drawing where an undo or redo
+    // left it behind.
+    void catchUpCopy();
     // Writes one side of a step into the drawing and its copy.
     void applyStep(const PixelChange& change, PixelChange::Side side);
 
@@ -108,6 +112,8 @@ private:
     QRect mPreviewArea;
     // The control rectangle the current freehand stroke has drawn in.
     QRect mStrokeArea;
+    // The buffer pixels where the copy in mTempBuf lags behind mBigBuf.
+    QRect mCopyBehind;
     int mLessonNumber = 1;
     DrawingHistory mHistory;
 };

@@ -16,14 +16,9 @@ using namespace probe;
 
 namespace {
 
-class Probe : public SketchCanv {
-public:
-    using SketchCanv::mTempBuf;
-};
-
-std::unique_ptr<Probe> openCanvas(int w, int h)
+std::unique_ptr<SketchCanv> openCanvas(int w, int h)
 {
-    auto cv = std::make_unique<Probe>();
+    auto cv = std::make_unique<SketchCanv>();
     cv->setGeometry(0, 0, w, h);
     cv->Event_Open();
     return cv;
@@ -115,6 +110,7 @@ void TestDrawingHistory::mixedOrdersGiveBackEarlierDrawings_data()
     // clang-format off
     QTest::addColumn<QByteArray>("script");
     QTest::newRow("strokes") << QByteArray("SSSuuruSrr");
+    QTest::newRow("a stroke after an undo") << QByteArray("SSuSuuDuurr");
     QTest::newRow("lines, ovals and strokes") << QByteArray("SLOSuuuurrrr");
     QTest::newRow("a clear taken back") << QByteArray("SSCuCuurrr");
     QTest::newRow("a new change drops the redo steps") << QByteArray("SSOuuLrrr");
@@ -147,8 +143,6 @@ void TestDrawingHistory::mixedOrdersGiveBackEarlierDrawings()
         }
         const QByteArray where = script.left(k + 1);
         QVERIFY2(cv->mBigBuf == drawings.at(at), where.constData());
-        // The copy the next stroke is told apart from.
-        QVERIFY2(cv->mTempBuf == cv->mBigBuf, where.constData());
         QVERIFY2(cv->canUndo() == (at > 0), where.constData());
         QVERIFY2(cv->canRedo() == (at + 1 < drawings.size()), where.constData());
     }
