@@ -104,7 +104,8 @@ private:
     // Brings the copy in mTempBuf up to the drawing where an undo or redo
     // left it behind.
     void catchUpCopy();
-    // Writes one side of a step into the drawing and its copy.
+    // Writes one side of a step into the drawing and repaints what changed;
+    // the copy catches up later.
     void applyStep(const PixelChange& change, PixelChange::Side side);
 
     // The control rectangle whose screen comes from mTempBuf while a shape
