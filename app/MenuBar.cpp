@@ -36,6 +36,10 @@ const std::vector<MenuDef>& layout()
           {"FileSave", "Save", "Ctrl+S"},
           {"FilePrint", "Print", "Ctrl+P"},
           {"FileQuit", "&Quit", "Ctrl+Q", QAction::QuitRole}}},
+        // Ctrl+Z turns the page back, so taking back a step has keys of its own.
+        {"EditMenu", "&Edit",
+         {{"EditUndo", "Undo", "Backspace"},
+          {"EditRedo", "Redo", "Shift+Backspace"}}},
         {"NavigationMenu", "Navigation",
          {{"FileReturntoIndex", "Return to Index", "Ctrl+R"},
           {"NavigationPreviousPage", "Previous Page", "Ctrl+Z"},

@@ -12,7 +12,7 @@ class QMainWindow;
 class QMenu;
 class QMenuBar;
 
-// The program's one menu bar: File, Navigation, Tools and Help. Items are
+// The program's one menu bar: File, Edit, Navigation, Tools and Help. Items are
 // found by name; a chosen item goes to the frontmost window's handler for
 // that name, else to the application's. Before a menu opens or a shortcut
 // acts, an enabling pass sets which items may be chosen.

@@ -26,6 +26,15 @@ public:
         return QRect(r.x() * kScale, r.y() * kScale, r.width() * kScale, r.height() * kScale);
     }
 
+    // The control pixels that hold any of the buffer pixels in `r`.
+    static QRect covering(const QRect& r)
+    {
+        if (r.isEmpty())
+            return {};
+        const auto down = [](int v) { return v >= 0 ? v / kScale : -((-v + kScale - 1) / kScale); };
+        return QRect(QPoint(down(r.left()), down(r.top())), QPoint(down(r.right()), down(r.bottom())));
+    }
+
     // The control pixels whose whole block lies inside a buffer of `bufferSize`.
     static QRect controlArea(QSize bufferSize)
     {

@@ -4,6 +4,7 @@
 #include "CanvasRects.h"
 #include "DrawingFile.h"
 #include "FileTypes.h"
+#include "PenCursor.h"
 #include "Platform.h"
 #include "Shape.h"
 
@@ -42,7 +43,9 @@ QPoint controlPoint(const QMouseEvent* event)
 
 }  // namespace
 
-SketchCanv::SketchCanv(QWidget* parent) : QWidget(parent)
+SketchCanv::SketchCanv(QWidget* parent)
+    : QWidget(parent),
+      mHistory([this](const PixelChange& change, PixelChange::Side side) { applyStep(change, side); })
 {
     // Every pixel comes from the buffers, so Qt need not clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -52,8 +55,11 @@ void SketchCanv::Event_Open()
 {
     mBigBuf = newPicture(size() * S);
     mTempBuf = newPicture(size() * S);
+    mCopyBehind = {};
     pen = Pen{};
     bPen = true;
+    mHistory.clear();
+    mShowPen();
 }
 
 void SketchCanv::resizeEvent(QResizeEvent* event)
@@ -71,7 +77,9 @@ void SketchCanv::fitBuffers()
     if (!mBigBuf.isNull())
         copyRect(grown, mBigBuf, mBigBuf.rect());
     mBigBuf = grown;
-    mTempBuf = newPicture(grown.size());
+    // The copy of the drawing; a preview under way is dropped with it.
+    mTempBuf = grown.copy();
+    mCopyBehind = {};
     mPreviewArea = {};
 }
 
@@ -94,11 +102,12 @@ void SketchCanv::showRect(QPainter& g, const QRect& rect, const QImage& from)
 
 bool SketchCanv::Event_MouseDown(int x, int y)
 {
-    // A drag whose release never came (the grab was lost) leaves no preview behind.
-    if (!mPreviewArea.isEmpty()) {
-        update(mPreviewArea);
-        mPreviewArea = {};
-    }
+    // A release that never came (the grab was lost): a stroke so far is a
+    // step, a shape is dropped and leaves no preview behind.
+    if (mTrackMode == TrackMode::Freehand)
+        commitStroke();
+    dropPreview();
+    catchUpCopy();
     mStartMouseX = mLastMouseX = x;
     mStartMouseY = mLastMouseY = y;
     if (iMode != Tool::Pen) {
@@ -123,15 +132,92 @@ void SketchCanv::Event_MouseDrag(int x, int y)
 
 void SketchCanv::Event_MouseUp(int, int)
 {
-    if (mTrackMode == TrackMode::Shape) {
-        // Only the last previewed end point counts, not where the button went up.
-        Shape::forTool(iMode).draw(mBigBuf, {mStartMouseX, mStartMouseY}, {mLastMouseX, mLastMouseY},
-                                   pen.iPenSize, pen.c.rgb(), mBigBuf.rect());
-        // The screen already shows this, unless the tool changed mid-drag.
-        update(mPreviewArea);
-        mPreviewArea = {};
-    }
+    if (mTrackMode == TrackMode::Shape)
+        commitShape();
+    else if (mTrackMode == TrackMode::Freehand)
+        commitStroke();
     mTrackMode = TrackMode::None;
+}
+
+void SketchCanv::commitStroke()
+{
+    recordChange(mStrokeArea);
+    mStrokeArea = {};
+}
+
+void SketchCanv::commitShape()
+{
+    // The copy gets the drawing back where the preview was, so that the
+    // difference after drawing is the shape alone.
+    dropPreview();
+    const Shape& shape = Shape::forTool(iMode);
+    const QPoint press(mStartMouseX, mStartMouseY);
+    // Only the last previewed end point counts, not where the button went up.
+    const QPoint end(mLastMouseX, mLastMouseY);
+    shape.draw(mBigBuf, press, end, pen.iPenSize, pen.c.rgb(), mBigBuf.rect());
+    // The screen already shows this, unless the tool changed mid-drag; the
+    // repaint dropPreview asked for sees to that.
+    recordChange(CanvasRects::preview(press, end, end, shape.margin(pen.iPenSize)));
+}
+
+void SketchCanv::dropPreview()
+{
+    if (mPreviewArea.isEmpty())
+        return;
+    const QRect inBuffer = CanvasRects::toBuffer(mPreviewArea) & mTempBuf.rect() & mBigBuf.rect();
+    if (!inBuffer.isEmpty())
+        copyRect(mTempBuf, mBigBuf, inBuffer);
+    update(mPreviewArea);
+    mPreviewArea = {};
+}
+
+void SketchCanv::catchUpCopy()
+{
+    const QRect behind = mCopyBehind & mTempBuf.rect() & mBigBuf.rect();
+    if (!behind.isEmpty())
+        copyRect(mTempBuf, mBigBuf, behind);
+    mCopyBehind = {};
+}
+
+void SketchCanv::recordChange(const QRect& area)
+{
+    PixelChange change = PixelChange::between(mTempBuf, mBigBuf, CanvasRects::toBuffer(area));
+    change.write(mTempBuf, PixelChange::Side::After);
+    mHistory.record(std::move(change));
+}
+
+void SketchCanv::applyStep(const PixelChange& change, PixelChange::Side side)
+{
+    change.write(mBigBuf, side);
+    mCopyBehind |= change.bounds();
+    update(CanvasRects::covering(change.bounds()));
+}
+
+bool SketchCanv::canUndo() const
+{
+    return mTrackMode == TrackMode::None && mHistory.canUndo();
+}
+
+bool SketchCanv::canRedo() const
+{
+    return mTrackMode == TrackMode::None && mHistory.canRedo();
+}
+
+void SketchCanv::mUndo()
+{
+    if (canUndo())
+        mHistory.undo();
+}
+
+void SketchCanv::mRedo()
+{
+    if (canRedo())
+        mHistory.redo();
+}
+
+void SketchCanv::mShowPen()
+{
+    setCursor(PenCursor::cursor(pen.iPenSize, pen.c == QColor(Qt::white), devicePixelRatioF()));
 }
 
 void SketchCanv::DrawTo(int x, int y, QPainter* g)
@@ -147,6 +233,8 @@ void SketchCanv::DrawLine(QPainter* g, int x1, int y1, int x2, int y2)
 {
     DrawBigLine(mBigBuf, x1, y1, x2, y2);
     const QRect changed = CanvasRects::segment({x1, y1}, {x2, y2}, pen.iPenSize);
+    // All the history asks of a drag step; the step is found at release.
+    mStrokeArea |= changed;
     if (g)
         showRect(*g, changed, mBigBuf);
     else
@@ -173,24 +261,27 @@ void SketchCanv::DrawPreview(int x, int y, QPainter* g)
         shape.draw(mTempBuf, press, {x, y}, pen.iPenSize, pen.c.rgb(), inBuffer);
     }
 
-    if (g) {
+    // Where mTempBuf now differs from the drawing; the screen shows it there.
+    mPreviewArea = refresh;
+    if (g)
         showRect(*g, refresh, mTempBuf);
-    } else {
-        mPreviewArea = refresh;
+    else
         update(refresh);
-    }
     mLastMouseX = x;
     mLastMouseY = y;
 }
 
 void SketchCanv::ClearArea()
 {
-    // Only the top-left ninth of the work buffer: the rest is never shown
-    // before a preview restores it from the drawing.
-    if (!mTempBuf.isNull())
-        QPainter(&mTempBuf).fillRect(rect(), Qt::white);
+    // A stroke under way keeps what it drew so far as a step of its own and
+    // goes on drawing on the cleared canvas.
+    if (mTrackMode == TrackMode::Freehand)
+        commitStroke();
+    dropPreview();
+    catchUpCopy();
     mBigBuf.fill(Qt::white);
-    mPreviewArea = {};
+    // Brings the copy in mTempBuf to white as well.
+    recordChange(CanvasRects::controlArea(mBigBuf.size()));
     update();
 }
 

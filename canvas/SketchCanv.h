@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DrawingHistory.h"
 #include "Pen.h"
 
 #include <QImage>
@@ -16,6 +17,14 @@ class QPainter;
 // A press starts a freehand stroke (the pen) or a line or oval that follows
 // the pointer as a preview built in mTempBuf and is committed to mBigBuf on
 // release. Call Event_Open once the geometry is set.
+//
+// Every committed change (a stroke at its release, a line, an oval, a
+// clear) is a step of the drawing's history, which mUndo and mRedo walk.
+// To know what a stroke covered up, mTempBuf doubles as a copy of the
+// drawing as it was when the press began, and the step is the difference
+// found at release within the rectangle the stroke grew. An undo or redo
+// writes only the drawing and leaves the copy to catch up at the next
+// press, so that the learner waits for one write, not two.
 class SketchCanv : public QWidget {
     Q_OBJECT
 public:
@@ -38,6 +47,18 @@ public:
     void mSave();
     // The lesson the suggested file name carries.
     void setLessonNumber(int lesson) { mLessonNumber = lesson; }
+
+    // Takes back the newest step, or does the last one taken back again;
+    // only what the step changed is repainted. Neither acts during a press.
+    void mUndo();
+    void mRedo();
+    bool canUndo() const;
+    bool canRedo() const;
+    const DrawingHistory& history() const { return mHistory; }
+
+    // Shows the pen's size, and whether it is the eraser's white, as the
+    // pointer over the canvas. Whoever changes the pen calls this.
+    void mShowPen();
 
 protected:
     // What the current press does.
@@ -72,9 +93,28 @@ private:
     // Grows both buffers to three times the control, keeping the drawing at
     // the top-left; never shrinks them.
     void fitBuffers();
+    // The end of a press: the stroke so far, or the shape, becomes a step.
+    void commitStroke();
+    void commitShape();
+    // Makes the change within `area` (control pixels) since the copy in
+    // mTempBuf was taken a step, and brings the copy up to date.
+    void recordChange(const QRect& area);
+    // Takes the shape preview out of mTempBuf again.
+    void dropPreview();
+    // Brings the copy in mTempBuf up to the drawing where an undo or redo
+    // left it behind.
+    void catchUpCopy();
+    // Writes one side of a step into the drawing and repaints what changed;
+    // the copy catches up later.
+    void applyStep(const PixelChange& change, PixelChange::Side side);
 
     // The control rectangle whose screen comes from mTempBuf while a shape
     // is dragged; everywhere else the screen comes from mBigBuf.
     QRect mPreviewArea;
+    // The control rectangle the current freehand stroke has drawn in.
+    QRect mStrokeArea;
+    // The buffer pixels where the copy in mTempBuf lags behind mBigBuf.
+    QRect mCopyBehind;
     int mLessonNumber = 1;
+    DrawingHistory mHistory;
 };

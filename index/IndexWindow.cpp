@@ -7,6 +7,7 @@
 #include "LessonCatalogue.h"
 #include "LinkLabel.h"
 #include "Media.h"
+#include "PictureButton.h"
 #include "Platform.h"
 #include "ProductTexts.h"
 #include "RowBand.h"
@@ -60,11 +61,20 @@ void IndexWindow::createControls()
             Rectangle.at(std::size_t(r)) = rectangle;
             for (int column = 0; column < 5; ++column) {
                 const int i = tab * IndexLayout::kButtonsPerTab + row * 5 + column;
-                auto* button = new QPushButton(content());
+                auto* button = new PictureButton(content());
                 button->setObjectName(QStringLiteral("bbLessonChoice%1").arg(i));
                 button->setGeometry(IndexLayout::buttonRect(i));
-                button->setFocusPolicy(Qt::NoFocus);
-                if (const QPixmap* picture = LessonCatalogue::lookup(i + 1).picture->get()) {
+                // Tab reaches the visible row buttons in reading order (the
+                // order they are made in) and Space presses one; a click
+                // leaves no focus frame behind.
+                button->setFocusPolicy(Qt::TabFocus);
+                const LessonEntry& lesson = LessonCatalogue::lookup(i + 1);
+                const QString name = QStringLiteral("Lesson %1: %2")
+                                         .arg(lesson.iLessonNumber)
+                                         .arg(QString::fromUtf8(lesson.subject));
+                button->setAccessibleName(name);
+                button->setToolTip(name);
+                if (const QPixmap* picture = lesson.picture->get()) {
                     button->setIcon(QIcon(*picture));
                     button->setIconSize(picture->size().boundedTo(IndexLayout::kButton));
                 }

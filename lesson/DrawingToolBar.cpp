@@ -29,6 +29,8 @@ void DrawingToolBar::showState()
     for (int i = 0; i < 3; ++i)
         mRow.modeButn[i]->setChecked(mState.modePressed[i]);
     mRow.bbEraser->setChecked(mState.bEraserSelected);
+    mRow.cvPenColor->showChosen(mRow.cvDraw->pen.c);
+    mRow.cvDraw->mShowPen();
 }
 
 void DrawingToolBar::mSetVariables()
@@ -58,16 +60,19 @@ void DrawingToolBar::bbEraser_Action()
 void DrawingToolBar::bbBigger_Action()
 {
     mState.bbBigger_Action();
+    showState();
 }
 
 void DrawingToolBar::bbSmaller_Action()
 {
     mState.bbSmaller_Action();
+    showState();
 }
 
 void DrawingToolBar::cvPenColor_MouseUp(QPoint at)
 {
     mState.cvPenColor_MouseUp(at, mRow.cvPenColor->backdrop().toImage());
+    showState();
 }
 
 void DrawingToolBar::cvPenColor_MouseEnter()

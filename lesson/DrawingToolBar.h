@@ -24,7 +24,8 @@ struct ToolRow {
 };
 
 // Wires the tool row and the Tools, Clear and Save commands to the tool
-// state and the sketch canvas, and keeps the buttons showing the state.
+// state and the sketch canvas, and keeps the buttons, the colour strip's
+// frame and the pointer over the canvas showing the state.
 class DrawingToolBar : public QObject {
     Q_OBJECT
 public:

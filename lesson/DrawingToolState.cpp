@@ -2,6 +2,7 @@
 
 #include "Media.h"
 #include "Platform.h"
+#include "StripCells.h"
 
 DrawingToolState::DrawingToolState(Tool& iMode, Pen& pen) : mMode(iMode), mPen(pen) {}
 
@@ -68,8 +69,7 @@ void DrawingToolState::bbSmaller_Action()
 
 void DrawingToolState::cvPenColor_MouseUp(QPoint at, const QImage& strip)
 {
-    const bool inner = at.x() > 1 && at.x() < 121 && at.y() > 1 && at.y() < 25;
-    if (!inner || !strip.valid(at))
+    if (!StripCells::kInner.contains(at) || !strip.valid(at))
         return;
     mPen.c = QColor(strip.pixel(at)).toRgb();
     platform().playSound(SelectWhite, 100);

@@ -128,6 +128,35 @@ void LessonPageWindow::createControls(const LessonLayout& layout)
     connect(bbIndex, &QPushButton::clicked, this, &LessonPageWindow::mReturnToIndex);
     toolBar = new DrawingToolBar(
         ToolRow{modeButn, bbEraser, bbBigger, bbSmaller, bbClear, cvPenColor, stPenColor, cvDraw}, this);
+    nameControls();
+}
+
+void LessonPageWindow::nameControls()
+{
+    // Captions such as "+" or "<" say little when read out. The labels are
+    // read as their text.
+    const std::pair<QWidget*, const char*> names[] = {
+        {cvGraphic, "Lesson page"},
+        {cvDraw, "Drawing area"},
+        {bbClear, "Clear drawing"},
+        {bbPrevious, "Previous page"},
+        {bbNext, "Next page"},
+        {bbIndex, "Return to index"},
+        {bbPen, "Pen"},
+        {bbEraser, "Eraser"},
+        {bbPlus, "Lighter"},
+        {bbMinus, "Darker"},
+        {cvPenColor, "Pen colors"},
+        {bbBigger, "Bigger pen"},
+        {bbSmaller, "Smaller pen"},
+        {modeButn[0], "Pen tool"},
+        {modeButn[1], "Line tool"},
+        {modeButn[2], "Oval tool"},
+        {modeButn2, "Brush"},
+    };
+    for (const auto& [control, name] : names)
+        if (control)
+            control->setAccessibleName(QString::fromLatin1(name));
 }
 
 void LessonPageWindow::AddMenuHandlers()
@@ -142,6 +171,8 @@ void LessonPageWindow::AddMenuHandlers()
     bindMenuHandler(QStringLiteral("ToolsPen"), [this] { toolBar->_ToolsPen_Action(); });
     bindMenuHandler(QStringLiteral("FileClearDrawingSpace"),
                     [this] { toolBar->_FileClearDrawingSpace_Action(); });
+    bindMenuHandler(QStringLiteral("EditUndo"), [this] { _EditUndo_Action(); });
+    bindMenuHandler(QStringLiteral("EditRedo"), [this] { _EditRedo_Action(); });
 }
 
 void LessonPageWindow::Event_Open()
@@ -264,6 +295,18 @@ void LessonPageWindow::Event_EnableMenuItems(MenuBar& bar)
     bar.enableItem(QStringLiteral("ToolsPen"), !tools.bPenTool);
     bar.enableItem(QStringLiteral("ToolsLine"), !tools.bLineTool);
     bar.enableItem(QStringLiteral("ToolsOval"), !tools.bOvalTool);
+    bar.enableItem(QStringLiteral("EditUndo"), cvDraw->canUndo());
+    bar.enableItem(QStringLiteral("EditRedo"), cvDraw->canRedo());
+}
+
+void LessonPageWindow::_EditUndo_Action()
+{
+    cvDraw->mUndo();
+}
+
+void LessonPageWindow::_EditRedo_Action()
+{
+    cvDraw->mRedo();
 }
 
 void LessonPageWindow::closeFromProgram()

@@ -44,6 +44,9 @@ public:
     void mReturnToIndex();
     void Timer1_Action();
     void _FilePrint_Action();
+    // Edit > Undo and Redo: the steps of the drawing.
+    void _EditUndo_Action();
+    void _EditRedo_Action();
 
     void Event_EnableMenuItems(MenuBar& bar) override;
 
@@ -60,6 +63,8 @@ protected:
 private:
     void createControls(const LessonLayout& layout);
     void AddMenuHandlers();
+    // Names that a screen reader says for each control.
+    void nameControls();
     void updateNavigationButtons();
 
     LessonEntry::Layout mKind;

@@ -6,10 +6,13 @@
 //   startup_probe                     (inside such a bundle) the real start-up
 //   startup_probe --open-lesson N     the real start-up, then lesson N opened from
 //                                     the index; prints the peak memory
+//     ... --strokes K                 and K strokes drawn across its canvas, each a
+//                                     step of the drawing's history
 //   startup_probe --bare --memory     a bare window; prints its peak memory
 #include "IndexWindow.h"
 #include "LessonCatalogue.h"
 #include "MediaItems.h"
+#include "SketchCanv.h"
 #include "StartUp.h"
 
 #include <QDir>
@@ -74,6 +77,31 @@ int makeBundle(const QString& dir)
     return ok ? 0 : 1;
 }
 
+// Strokes at the biggest pen from the top edge to the bottom edge, each in
+// a colour of its own so that each is a step of the history.
+void drawStrokes(int strokes)
+{
+    SketchCanv* canvas = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (!canvas)
+            canvas = window->findChild<SketchCanv*>(QStringLiteral("cvDraw"));
+    if (!canvas)
+        return;
+    const int w = canvas->width();
+    const int h = canvas->height();
+    canvas->pen.iPenSize = PenSize::atMost(30);
+    for (int k = 0; k < strokes; ++k) {
+        canvas->pen.c = QColor::fromHsv(k * 7 % 360, 255, 200);
+        canvas->Event_MouseDown(k * 53 % w, 0);
+        canvas->Event_MouseDrag(w / 2, h / 2 + k % 20);
+        canvas->Event_MouseDrag(w - 1 - k * 31 % w, h - 1);
+        canvas->Event_MouseUp(w - 1 - k * 31 % w, h - 1);
+    }
+    canvas->repaint();
+    std::printf("%d strokes: %d steps to undo, %.2f MiB of history\n", strokes,
+                canvas->history().undoableSteps(), canvas->history().bytes() / 1048576.0);
+}
+
 }  // namespace
 
 // Peak resident memory of this process so far, in MiB.
@@ -108,11 +136,14 @@ int main(int argc, char** argv)
     if (program.quitRequested())
         return program.exitStatus();
     IndexWindow* index = program.openFirstWindow();
-    if (mode == "--open-lesson" && argc == 3) {
+    if (mode == "--open-lesson" && (argc == 3 || (argc == 5 && QByteArray(argv[3]) == "--strokes"))) {
         // Choose the lesson as the learner does; its page window has long
         // been painted when the probe stops.
         const int lesson = QByteArray(argv[2]).toInt();
+        const int strokes = argc == 5 ? QByteArray(argv[4]).toInt() : 0;
         QTimer::singleShot(0, index, [index, lesson] { index->bbLessonChoice_Action(lesson - 1); });
+        if (strokes > 0)
+            QTimer::singleShot(150, qApp, [strokes] { drawStrokes(strokes); });
         QTimer::singleShot(300, qApp, [] { QCoreApplication::exit(0); });
         const int status = program.exec();
         std::printf("peak memory with lesson %d open: %.1f MiB\n", lesson, peakMiB());

@@ -70,6 +70,8 @@ void TestMenuBar::itemsInOrder_data()
     QTest::newRow("save") << "FileSave" << "Save" << "Ctrl+S";
     QTest::newRow("print") << "FilePrint" << "Print" << "Ctrl+P";
     QTest::newRow("quit") << "FileQuit" << "&Quit" << "Ctrl+Q";
+    QTest::newRow("undo") << "EditUndo" << "Undo" << "Backspace";
+    QTest::newRow("redo") << "EditRedo" << "Redo" << "Shift+Backspace";
     QTest::newRow("index") << "FileReturntoIndex" << "Return to Index" << "Ctrl+R";
     QTest::newRow("previous") << "NavigationPreviousPage" << "Previous Page" << "Ctrl+Z";
     QTest::newRow("next") << "NavigationNextPage" << "Next Page" << "Ctrl+X";
@@ -101,11 +103,12 @@ void TestMenuBar::menusInOrder()
         for (QAction* a : menu->actions())
             itemsInMenus << a->objectName();
     }
-    QCOMPARE(titles, QStringList({"FileMenu:&File", "NavigationMenu:Navigation", "ToolsMenu:Tools",
-                                  "HelpMenu:Help"}));
-    QCOMPARE(itemsInMenus, QStringList({"FileClearDrawingSpace", "FileSave", "FilePrint", "FileQuit",
-                                        "FileReturntoIndex", "NavigationPreviousPage", "NavigationNextPage",
-                                        "ToolsPen", "ToolsLine", "ToolsOval", "HelpHelp", "HelpAbout"}));
+    QCOMPARE(titles, QStringList({"FileMenu:&File", "EditMenu:&Edit", "NavigationMenu:Navigation",
+                                  "ToolsMenu:Tools", "HelpMenu:Help"}));
+    QCOMPARE(itemsInMenus,
+             QStringList({"FileClearDrawingSpace", "FileSave", "FilePrint", "FileQuit", "EditUndo",
+                          "EditRedo", "FileReturntoIndex", "NavigationPreviousPage", "NavigationNextPage",
+                          "ToolsPen", "ToolsLine", "ToolsOval", "HelpHelp", "HelpAbout"}));
     QCOMPARE(bar->itemNames(), itemsInMenus);
 }
 
@@ -120,7 +123,7 @@ void TestMenuBar::routesToFrontmostWindow()
 
     // Every window shows the same menus.
     QVERIFY(window.menuBar());
-    QCOMPARE(window.menuBar()->actions().size(), 4);
+    QCOMPARE(window.menuBar()->actions().size(), 5);
 }
 
 void TestMenuBar::enablingWithoutPageWindow()

@@ -192,7 +192,7 @@ void TestHelpTextStore::shortcutsMatchTheMenus()
         QVERIFY2(found, qPrintable(keys + QStringLiteral(" ") + caption));
         ++listed;
     }
-    QCOMPARE(listed, 11);
+    QCOMPARE(listed, 13);
 }
 
 DOODLE_TEST_MAIN(TestHelpTextStore)

@@ -11,7 +11,9 @@
 #include "TestMain.h"
 #include "TestPictures.h"
 
+#include <QAccessible>
 #include <QEnterEvent>
+#include <QFile>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -71,6 +73,9 @@ private slots:
     void choosingALesson();
     void closingWithoutChoiceQuits();
     void webLink();
+    void buttonsSayTheirLesson();
+    void tabAndSpaceChooseALesson_data();
+    void tabAndSpaceChooseALesson();
 
 private:
     IndexWindow* open();
@@ -242,6 +247,77 @@ void TestIndexWindow::choosingALesson()
     QVERIFY(w->bOptionPicked());
     QVERIFY(!w->isVisible());
     QVERIFY(testPlatform().quits().isEmpty());
+}
+
+void TestIndexWindow::buttonsSayTheirLesson()
+{
+    IndexWindow* w = open();
+    QFile table(QStringLiteral(DOODLE_LESSONS_TSV));
+    QVERIFY(table.open(QIODevice::ReadOnly | QIODevice::Text));
+    int lessons = 0;
+    while (!table.atEnd()) {
+        const QString line = QString::fromUtf8(table.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        // number, first page, last page, layout, picture, subject
+        const QStringList fields = line.split('\t');
+        const QString expected = QStringLiteral("Lesson %1: %2").arg(fields.at(0), fields.at(5));
+        QPushButton* button = lessonButton(w, fields.at(0).toInt() - 1);
+        QCOMPARE(button->toolTip(), expected);
+        QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), expected);
+        ++lessons;
+    }
+    QCOMPARE(lessons, 50);
+    QCOMPARE(lessonButton(w, 27)->toolTip(), QStringLiteral("Lesson 28: Buildings"));
+}
+
+void TestIndexWindow::tabAndSpaceChooseALesson_data()
+{
+    // clang-format off
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<int>("lesson");
+    QTest::newRow("first of the first row") << 0 << 1 << 1;
+    QTest::newRow("end of the first row") << 0 << 5 << 5;
+    QTest::newRow("lesson 28, second row") << 2 << 8 << 28;
+    QTest::newRow("last of all") << 4 << 10 << 50;
+    // clang-format on
+}
+
+void TestIndexWindow::tabAndSpaceChooseALesson()
+{
+    QFETCH(int, tab);
+    QFETCH(int, tabs);
+    QFETCH(int, lesson);
+    mGlobals.iTabPanels = tab;
+    IndexWindow* w = open();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QSignalSpy chosen(w, &IndexWindow::lessonChosen);
+    ::tabs(w)->setFocus();
+    // The buttons of the page come in reading order, then the tabs again.
+    QStringList order;
+    for (int i = 0; i < 11; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    QStringList expected;
+    for (int i = 0; i < 10; ++i)
+        expected << QStringLiteral("bbLessonChoice%1").arg(tab * 10 + i);
+    QCOMPARE(order.mid(0, 10), expected);
+    QVERIFY(!order.at(10).startsWith(QLatin1String("bbLessonChoice")));
+
+    ::tabs(w)->setFocus();
+    for (int i = 0; i < tabs; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* focused = QApplication::focusWidget();
+    QCOMPARE(focused->objectName(), QStringLiteral("bbLessonChoice%1").arg(lesson - 1));
+    // The focus frame shows on the button.
+    const QImage withFrame = focused->grab().toImage();
+    QCOMPARE(withFrame.pixelColor(2, 64), QColor(255, 160, 0));
+    QTest::keyClick(focused, Qt::Key_Space);
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen.first().first().toInt(), lesson);
 }
 
 void TestIndexWindow::closingWithoutChoiceQuits()

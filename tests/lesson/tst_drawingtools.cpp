@@ -1,4 +1,5 @@
 #include "DrawingToolState.h"
+#include "StripCells.h"
 #include "TestMain.h"
 #include "TestPictures.h"
 
@@ -22,6 +23,8 @@ private slots:
     void penSizeLimits();
     void colourStripEdges_data();
     void colourStripEdges();
+    void cellOfTheChosenColour_data();
+    void cellOfTheChosenColour();
 };
 
 void TestDrawingTools::startState()
@@ -156,6 +159,30 @@ void TestDrawingTools::colourStripEdges()
     QCOMPARE(canvas.pen.c, picked ? QColor(0, 128, 255) : QColor(Qt::white));
     QCOMPARE(testPlatform().sounds(), picked ? QStringList{"SelectWhite:100"} : QStringList{});
     QVERIFY(tools.bEraserSelected);  // picking never switches the eraser off
+}
+
+void TestDrawingTools::cellOfTheChosenColour_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QRect>("cell");
+    // clang-format off
+    QTest::newRow("first cell") << QColor(Qt::black) << QRect(2, 2, 10, 23);
+    QTest::newRow("narrow cell") << QColor(200, 0, 0) << QRect(12, 2, 3, 23);
+    QTest::newRow("last cell, to the frame") << QColor(0, 0, 200) << QRect(15, 2, 106, 23);
+    QTest::newRow("white: the eraser") << QColor(Qt::white) << QRect();
+    QTest::newRow("the frame's colour is no cell") << QColor(Qt::darkGray) << QRect();
+    // clang-format on
+}
+
+void TestDrawingTools::cellOfTheChosenColour()
+{
+    QFETCH(QColor, colour);
+    QFETCH(QRect, cell);
+    QImage strip = stripPicture(Qt::black);
+    for (int y = 2; y < 25; ++y)
+        for (int x = 12; x < 121; ++x)
+            strip.setPixelColor(x, y, x < 15 ? QColor(200, 0, 0) : QColor(0, 0, 200));
+    QCOMPARE(StripCells::cellOf(strip, colour), cell);
 }
 
 DOODLE_TEST_MAIN(TestDrawingTools)

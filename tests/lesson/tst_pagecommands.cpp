@@ -6,6 +6,7 @@
 #include "LessonPageWindow.h"
 #include "MenuBar.h"
 #include "PackFixture.h"
+#include "PenCursor.h"
 #include "SketchCanv.h"
 #include "StartedGlobals.h"
 #include "TestMain.h"
@@ -48,10 +49,13 @@ private slots:
     void colourStripShowsItsLabel();
     void clearFromButtonAndMenu();
     void saveAndPrintFromTheMenu();
+    void aLearnerTakesBackAndRedoesOverPageTurns();
+    void penShowsOnTheCanvasAndTheStrip();
 
 private:
     LessonPageWindow* open(int lesson);
     QString enabledTools() const;
+    QString enabledEditItems() const;
 
     std::unique_ptr<FakeBundle> mBundle;
     std::unique_ptr<MenuBar> mMenuBar;
@@ -97,6 +101,15 @@ QString TestPageCommands::enabledTools() const
     for (const char* item : {"ToolsPen", "ToolsLine", "ToolsOval"})
         tools += mMenuBar->isEnabled(QString::fromLatin1(item)) ? '1' : '0';
     return tools;
+}
+
+QString TestPageCommands::enabledEditItems() const
+{
+    mMenuBar->runEnablingPass();
+    QString items;
+    for (const char* item : {"EditUndo", "EditRedo"})
+        items += mMenuBar->isEnabled(QString::fromLatin1(item)) ? '1' : '0';
+    return items;
 }
 
 void TestPageCommands::toolRowDrivesTheCanvas_data()
@@ -212,6 +225,114 @@ void TestPageCommands::saveAndPrintFromTheMenu()
     QCOMPARE(seam.events, QStringList({"pagesetup", "print"}));
     QCOMPARE(seam.sheets.size(), 1);
     QVERIFY(w->isVisible());
+}
+
+void TestPageCommands::aLearnerTakesBackAndRedoesOverPageTurns()
+{
+    LessonPageWindow* w = open(28);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto* canvas = control<SketchCanv>(w, "cvDraw");
+    QWindow* screen = w->windowHandle();
+    const auto stroke = [&](const QList<QPoint>& points) {
+        QTest::mousePress(screen, Qt::LeftButton, {}, canvas->mapTo(w, points.first()));
+        for (const QPoint& at : points)
+            QTest::mouseMove(screen, canvas->mapTo(w, at));
+        QTest::mouseRelease(screen, Qt::LeftButton, {}, canvas->mapTo(w, points.last()));
+    };
+    const auto keys = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(w, key, modifiers);
+    };
+    const QImage blank = canvas->mBigBuf;
+    QCOMPARE(enabledEditItems(), QStringLiteral("00"));
+
+    stroke({{100, 100}, {200, 150}, {300, 120}});
+    const QImage first = canvas->mBigBuf;
+    stroke({{500, 40}, {650, 250}});
+    const QImage both = canvas->mBigBuf;
+    QVERIFY(first != blank && both != first);
+    QCOMPARE(enabledEditItems(), QStringLiteral("10"));
+
+    keys(Qt::Key_Backspace);  // the second stroke goes
+    QCOMPARE(canvas->mBigBuf, first);
+    QCOMPARE(enabledEditItems(), QStringLiteral("11"));
+    keys(Qt::Key_N, Qt::ControlModifier);  // Clear: a step, and nothing left to redo
+    QCOMPARE(canvas->mBigBuf, blank);
+    QCOMPARE(enabledEditItems(), QStringLiteral("10"));
+    keys(Qt::Key_Backspace);  // the first stroke comes back
+    QCOMPARE(canvas->mBigBuf, first);
+    QCOMPARE(enabledEditItems(), QStringLiteral("11"));
+    keys(Qt::Key_Backspace, Qt::ShiftModifier);  // and goes with the Clear done again
+    QCOMPARE(canvas->mBigBuf, blank);
+    keys(Qt::Key_Backspace);
+    QCOMPARE(canvas->mBigBuf, first);
+
+    // Ctrl+X and Ctrl+Z turn the pages and leave drawing and history be.
+    keys(Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(w->pages().iPageNumber, 154);
+    keys(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w->pages().iPageNumber, 153);
+    QCOMPARE(canvas->mBigBuf, first);
+    QCOMPARE(enabledEditItems(), QStringLiteral("11"));
+    keys(Qt::Key_Backspace, Qt::ShiftModifier);
+    QCOMPARE(canvas->mBigBuf, blank);
+    keys(Qt::Key_Backspace);
+    keys(Qt::Key_Backspace);
+    QCOMPARE(canvas->mBigBuf, blank);
+    QCOMPARE(enabledEditItems(), QStringLiteral("01"));
+    // What reached the screen is the drawing.
+    QCOMPARE(canvas->grab().toImage().convertToFormat(QImage::Format_RGB32).pixel(10, 10),
+             qRgb(255, 255, 255));
+    keys(Qt::Key_Backspace, Qt::ShiftModifier);
+    QCOMPARE(canvas->mBigBuf, first);
+}
+
+void TestPageCommands::penShowsOnTheCanvasAndTheStrip()
+{
+    LessonPageWindow* w = open(7);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto* canvas = control<SketchCanv>(w, "cvDraw");
+    auto* strip = control<ColourStrip>(w, "cvPenColor");
+    // Three cells: black, red and blue.
+    QImage cells = stripPicture(Qt::black);
+    for (int y = 2; y < 25; ++y)
+        for (int x = 41; x < 121; ++x)
+            cells.setPixelColor(x, y, x < 81 ? QColor(220, 0, 0) : QColor(0, 0, 220));
+    strip->setBackdrop(QPixmap::fromImage(cells));
+    const QRect black(2, 2, 39, 23);
+    const QRect red(41, 2, 40, 23);
+    const auto pointer = [&](int p, bool eraser) {
+        return PenCursor::picture(PenSize::atMost(p), eraser, canvas->devicePixelRatioF());
+    };
+    const auto shown = [&] {
+        return canvas->cursor().pixmap().toImage().convertToFormat(pointer(2, false).format());
+    };
+    QCOMPARE(shown(), pointer(2, false));
+
+    QTest::mouseClick(button(w, "bbBigger"), Qt::LeftButton);
+    QCOMPARE(shown(), pointer(4, false));
+    QCOMPARE(strip->chosenCell(), black);
+    QTest::mouseClick(button(w, "bbEraser"), Qt::LeftButton);
+    QCOMPARE(shown(), pointer(4, true));
+    QCOMPARE(strip->chosenCell(), QRect());  // no cell is white
+    QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(60, 12));
+    QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(60, 12));
+    QCOMPARE(shown(), pointer(4, false));  // the eraser now draws red
+    QCOMPARE(strip->chosenCell(), red);
+    QTest::mouseClick(button(w, "modeButn[1]"), Qt::LeftButton);  // the eraser goes: black again
+    QCOMPARE(strip->chosenCell(), black);
+    QCOMPARE(shown(), pointer(4, false));
+
+    QTest::mouseClick(button(w, "bbEraser"), Qt::LeftButton);
+    QTest::keyClick(w, Qt::Key_3, Qt::ControlModifier);  // Tools > Oval keeps the eraser
+    QCOMPARE(canvas->iMode, Tool::Oval);
+    QCOMPARE(shown(), pointer(4, true));
+    QTest::mouseClick(button(w, "bbSmaller"), Qt::LeftButton);
+    QCOMPARE(shown(), pointer(2, true));
+    QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);  // Clear leaves the pen as it is
+    QCOMPARE(shown(), pointer(2, true));
+    QCOMPARE(strip->chosenCell(), QRect());
 }
 
 DOODLE_TEST_MAIN(TestPageCommands)

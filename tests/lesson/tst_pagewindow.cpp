@@ -12,6 +12,7 @@
 #include "StartedGlobals.h"
 #include "TestMain.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
@@ -59,6 +60,8 @@ private slots:
     void controlsInPlace_data();
     void controlsInPlace();
     void fontsFollowTheSharedState();
+    void controlsHaveNames_data();
+    void controlsHaveNames();
     void opensOnFirstPage_data();
     void opensOnFirstPage();
     void navigation_data();
@@ -165,6 +168,44 @@ void TestPageWindow::controlsInPlace()
         QCOMPARE(b->focusPolicy(), Qt::NoFocus);
     QVERIFY(button(w, "modeButn[0]")->isChecked());
     QVERIFY(!control<QLabel>(w, "stPenColor")->isVisible());
+}
+
+void TestPageWindow::controlsHaveNames_data()
+{
+    controlsInPlace_data();
+}
+
+void TestPageWindow::controlsHaveNames()
+{
+    QFETCH(int, lesson);
+    LessonPageWindow* w = open(lesson);
+    const auto accessible = [&](const char* name) {
+        return QAccessible::queryAccessibleInterface(w->findChild<QWidget*>(QString::fromLatin1(name)));
+    };
+    QStringList names;
+    for (QWidget* c : w->content()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
+        QVERIFY2(a && !a->text(QAccessible::Name).isEmpty(), qPrintable(c->objectName()));
+        names << a->text(QAccessible::Name);
+    }
+    QCOMPARE(names.removeDuplicates(), 0);
+    QCOMPARE(accessible("bbBigger")->text(QAccessible::Name), QStringLiteral("Bigger pen"));
+    QCOMPARE(accessible("stTip")->text(QAccessible::Name), LessonPageWindow::tipText());
+
+    // The tool toggles and the eraser say whether they are pressed.
+    const auto pressed = [&] {
+        QString states;
+        for (const char* name : {"modeButn[0]", "modeButn[1]", "modeButn[2]", "bbEraser"}) {
+            const QAccessible::State state = accessible(name)->state();
+            states += !state.checkable ? '?' : state.checked ? '1' : '0';
+        }
+        return states;
+    };
+    QCOMPARE(pressed(), QStringLiteral("1000"));
+    QTest::mouseClick(button(w, "modeButn[2]"), Qt::LeftButton);
+    QCOMPARE(pressed(), QStringLiteral("0010"));
+    QTest::mouseClick(button(w, "bbEraser"), Qt::LeftButton);
+    QCOMPARE(pressed(), QStringLiteral("0001"));
 }
 
 void TestPageWindow::fontsFollowTheSharedState()
