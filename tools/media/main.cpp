@@ -14,6 +14,7 @@
 #include "OutputFile.h"
 #include "PackWriter.h"
 #include "PageRenderer.h"
+#include "PalettePage.h"
 #include "SoundSynth.h"
 
 #include <QDir>
@@ -60,8 +61,12 @@ int lesson(const QStringList& a)
         pages.remove(stale);
     const PageRenderer renderer(*source);
     for (int step = 1; step <= source->stepCount(); ++step) {
-        const QString name = QStringLiteral("%1.bmp").arg(source->row().firstPage + step - 1);
-        if (!BmpFile::write(renderer.page(step), pages.filePath(name), &error))
+        const int page = source->row().firstPage + step - 1;
+        const QString label =
+            QStringLiteral("page %1 (%2, step %3)").arg(page).arg(QFileInfo(a[0]).fileName()).arg(step);
+        const auto encoded = PalettePage::encode(renderer.page(step), label, &error);
+        if (!encoded
+            || !OutputFile::write(encoded->bmp, pages.filePath(QStringLiteral("%1.bmp").arg(page)), &error))
             return fail(error);
     }
     if (!BmpFile::write(renderer.indexPicture(), QDir(a[2]).filePath(source->row().indexPicture), &error))
