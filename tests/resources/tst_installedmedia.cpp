@@ -92,6 +92,7 @@ private slots:
         for (const LessonRow* row : m_authored) {
             const QImage image = picture(row->indexPicture);
             QVERIFY2(image.size() == QSize(128, 128), qPrintable(row->indexPicture));
+            QVERIFY2(image.format() == QImage::Format_Indexed8, qPrintable(row->indexPicture));
         }
     }
 
@@ -112,7 +113,7 @@ private slots:
         QFETCH(QSize, size);
         QFile bmp(installed(file));
         QVERIFY2(bmp.open(QIODevice::ReadOnly), qPrintable(file));
-        QCOMPARE(bitsPerPixel(bmp.read(64)), quint16(24));
+        QCOMPARE(bitsPerPixel(bmp.read(64)), quint16(8));
         QCOMPARE(picture(file).size(), size);
     }
 

@@ -2,7 +2,8 @@
 #include "LessonSource.h"
 #include "MediaCatalogue.h"
 #include "PageRenderer.h"
-#include "PalettePage.h"
+#include "PaletteBmp.h"
+#include "PaletteQuantiser.h"
 #include "PictureQuality.h"
 #include "SoundSynth.h"
 #include "TestMain.h"
@@ -277,7 +278,7 @@ private slots:
         for (int step = 1; step <= lesson.stepCount(); ++step) {
             const QImage render = renderer.page(step);
             QString error;
-            const auto encoded = PalettePage::encode(render, QStringLiteral("page"), &error);
+            const auto encoded = PaletteBmp::encode(render, QStringLiteral("page"), &error);
             QVERIFY2(encoded, qPrintable(error));
             QCOMPARE(qFromLittleEndian<quint16>(encoded->bmp.constData() + 28), quint16(8));
             const QImage shown = QImage::fromData(encoded->bmp, "BMP");
@@ -285,11 +286,37 @@ private slots:
             QCOMPARE(shown.size(), render.size());
             // Measured on what is written, and over the bar.
             QCOMPARE(PictureQuality::psnr(render, shown), encoded->psnr);
-            QVERIFY2(encoded->psnr >= PalettePage::kLeastPsnr, qPrintable(QString::number(encoded->psnr)));
+            QVERIFY2(encoded->psnr >= PaletteBmp::kLeastPsnr, qPrintable(QString::number(encoded->psnr)));
             // The paper and the strongest ink come through exactly.
             for (const QPoint at : {QPoint(0, 0), QPoint(981, 340), QPoint(400, 150)})
                 QCOMPARE(shown.pixel(at), render.pixel(at));
         }
+    }
+
+    void fewColoursAreKeptExactly_data()
+    {
+        // clang-format off
+        QTest::addColumn<int>("colours");
+        QTest::addColumn<bool>("exact");
+        QTest::newRow("a colour strip's 11") << 11 << true;
+        QTest::newRow("256") << 256 << true;
+        QTest::newRow("257") << 257 << false;
+        // clang-format on
+    }
+    void fewColoursAreKeptExactly()
+    {
+        QFETCH(int, colours);
+        QFETCH(bool, exact);
+        // `colours` colours, two columns each.
+        QImage picture(colours * 2, 8, QImage::Format_RGB32);
+        for (int x = 0; x < picture.width(); ++x)
+            for (int y = 0; y < picture.height(); ++y)
+                picture.setPixel(x, y, qRgb(x / 2 % 256, x / 2 / 256 * 100, 30));
+        const QImage indexed = PaletteQuantiser::toPalette(picture);
+        QCOMPARE(indexed.format(), QImage::Format_Indexed8);
+        QVERIFY(indexed.colorCount() <= 256);
+        QCOMPARE(indexed.convertToFormat(QImage::Format_RGB32) == picture, exact);
+        QVERIFY(PictureQuality::psnr(picture, indexed) >= PaletteBmp::kLeastPsnr);
     }
 
     void pageFarFromItsPaletteFailsTheBuildNamed()

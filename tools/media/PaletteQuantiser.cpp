@@ -39,6 +39,29 @@ QHash<QRgb, unsigned> histogram(const QImage& rgb)
     return counts;
 }
 
+// At most 256 colours standing for those counted, chosen by libimagequant
+// from the counts alone: a few thousand entries, far quicker than handing
+// over every pixel. Empty if it failed.
+QList<QRgb> quantised(std::vector<liq_histogram_entry>& entries)
+{
+    LiqPtr<liq_attr> attr(liq_attr_create());
+    if (!attr || liq_set_max_colors(attr.get(), 256) != LIQ_OK || liq_set_speed(attr.get(), kSpeed) != LIQ_OK)
+        return {};
+    LiqPtr<liq_histogram> hist(liq_histogram_create(attr.get()));
+    if (!hist
+        || liq_histogram_add_colors(hist.get(), attr.get(), entries.data(), int(entries.size()), 0) != LIQ_OK)
+        return {};
+    liq_result* result = nullptr;
+    if (liq_histogram_quantize(hist.get(), attr.get(), &result) != LIQ_OK)
+        return {};
+    const LiqPtr<liq_result> owned(result);
+    const liq_palette* palette = liq_get_palette(result);
+    QList<QRgb> colours;
+    for (unsigned i = 0; i < palette->count; ++i)
+        colours << qRgb(palette->entries[i].r, palette->entries[i].g, palette->entries[i].b);
+    return colours;
+}
+
 int squaredDistance(QRgb a, QRgb b)
 {
     const int r = qRed(a) - qRed(b);
@@ -79,23 +102,15 @@ QImage PaletteQuantiser::toPalette(const QImage& picture)
         return qRgb(a.color.r, a.color.g, a.color.b) < qRgb(b.color.r, b.color.g, b.color.b);
     });
 
-    // The palette comes from the colour counts alone, which are a few
-    // thousand at most: far quicker than handing over every pixel.
-    LiqPtr<liq_attr> attr(liq_attr_create());
-    if (!attr || liq_set_max_colors(attr.get(), 256) != LIQ_OK || liq_set_speed(attr.get(), kSpeed) != LIQ_OK)
-        return {};
-    LiqPtr<liq_histogram> hist(liq_histogram_create(attr.get()));
-    if (!hist
-        || liq_histogram_add_colors(hist.get(), attr.get(), entries.data(), int(entries.size()), 0) != LIQ_OK)
-        return {};
-    liq_result* quantised = nullptr;
-    if (liq_histogram_quantize(hist.get(), attr.get(), &quantised) != LIQ_OK)
-        return {};
-    LiqPtr<liq_result> result(quantised);
-    const liq_palette* palette = liq_get_palette(result.get());
+    // Few enough colours are kept exactly: a colour strip's swatches stay
+    // the colours a click picks.
     QList<QRgb> colours;
-    for (unsigned i = 0; i < palette->count; ++i)
-        colours << qRgb(palette->entries[i].r, palette->entries[i].g, palette->entries[i].b);
+    if (entries.size() <= 256) {
+        for (const liq_histogram_entry& e : entries)
+            colours << qRgb(e.color.r, e.color.g, e.color.b);
+    } else {
+        colours = quantised(entries);
+    }
     if (colours.isEmpty())
         return {};
 
