@@ -284,8 +284,10 @@ private slots:
             const QImage shown = QImage::fromData(encoded->bmp, "BMP");
             QCOMPARE(shown.format(), QImage::Format_Indexed8);
             QCOMPARE(shown.size(), render.size());
-            // Measured on what is written, and over the bar.
+            // Measured on what is written, through its palette or not, and over the bar.
             QCOMPARE(PictureQuality::psnr(render, shown), encoded->psnr);
+            QCOMPARE(PictureQuality::psnr(render, shown.convertToFormat(QImage::Format_RGB32)),
+                     encoded->psnr);
             QVERIFY2(encoded->psnr >= PaletteBmp::kLeastPsnr, qPrintable(QString::number(encoded->psnr)));
             // The paper and the strongest ink come through exactly.
             for (const QPoint at : {QPoint(0, 0), QPoint(981, 340), QPoint(400, 150)})

@@ -25,13 +25,15 @@ constexpr int kSpeed = 7;
 QHash<QRgb, unsigned> histogram(const QImage& rgb)
 {
     QHash<QRgb, unsigned> counts;
-    for (int y = 0; y < rgb.height(); ++y) {
+    const int width = rgb.width();
+    const int height = rgb.height();
+    for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         int x = 0;
-        while (x < rgb.width()) {
+        while (x < width) {
             const QRgb colour = line[x];
             const int start = x;
-            while (x < rgb.width() && line[x] == colour)
+            while (x < width && line[x] == colour)
                 ++x;
             counts[colour | 0xff000000u] += unsigned(x - start);
         }
@@ -73,9 +75,14 @@ int squaredDistance(QRgb a, QRgb b)
 uchar nearest(QRgb colour, const QList<QRgb>& palette)
 {
     int best = 0;
-    for (int i = 1; i < palette.size(); ++i)
-        if (squaredDistance(colour, palette[i]) < squaredDistance(colour, palette[best]))
+    int bestDistance = squaredDistance(colour, palette[0]);
+    for (int i = 1; i < palette.size() && bestDistance > 0; ++i) {
+        const int distance = squaredDistance(colour, palette[i]);
+        if (distance < bestDistance) {
             best = i;
+            bestDistance = distance;
+        }
+    }
     return uchar(best);
 }
 
@@ -122,12 +129,14 @@ QImage PaletteQuantiser::toPalette(const QImage& picture)
         index.insert(it.key(), nearest(it.key(), colours));
     QImage indexed(rgb.size(), QImage::Format_Indexed8);
     indexed.setColorTable(colours);
-    for (int y = 0; y < rgb.height(); ++y) {
+    const int width = rgb.width();
+    const int height = rgb.height();
+    for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         uchar* out = indexed.scanLine(y);
         QRgb last = line[0] | 0xff000000u;
         uchar lastIndex = index.value(last);
-        for (int x = 0; x < rgb.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const QRgb colour = line[x] | 0xff000000u;
             if (colour != last) {
                 last = colour;
