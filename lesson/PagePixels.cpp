@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 QImage PagePixels::toRgb32(const QImage& picture)
 {
@@ -26,7 +27,22 @@ QImage PagePixels::toRgb32(const QImage& picture)
     for (int y = 0; y < height; ++y) {
         const uchar* in = source + y * from;
         auto* out = reinterpret_cast<QRgb*>(target + y * to);
-        for (int x = 0; x < width; ++x)
+        int x = 0;
+        // A page is mostly paper: eight pixels of one colour are checked at
+        // once and written without a lookup each, which is most of them.
+        for (; x + 8 <= width; x += 8) {
+            quint64 eight;
+            std::memcpy(&eight, in + x, sizeof eight);
+            if (eight == in[x] * Q_UINT64_C(0x0101010101010101)) {
+                const QRgb colour = colours[in[x]];
+                for (int i = 0; i < 8; ++i)
+                    out[x + i] = colour;
+            } else {
+                for (int i = 0; i < 8; ++i)
+                    out[x + i] = colours[in[x + i]];
+            }
+        }
+        for (; x < width; ++x)
             out[x] = colours[in[x]];
     }
     return rgb;

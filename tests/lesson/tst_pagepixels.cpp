@@ -37,6 +37,10 @@ void TestPagePixels::sameAsQtsConversion_data()
     QTest::newRow("3 colours, rows padded") << indexed(QSize(5, 3), {qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(90, 120, 200)}, 3);
     QTest::newRow("256 colours") << indexed(QSize(64, 40), full, 256);
     QTest::newRow("indices past the palette") << indexed(QSize(9, 4), {qRgb(1, 2, 3), qRgb(200, 100, 50)}, 6);
+    QImage paper = indexed(QSize(37, 5), {qRgb(250, 248, 240), qRgb(20, 20, 20), qRgb(160, 170, 200)}, 1);
+    for (int x = 9; x < 37; x += 11)
+        paper.setPixel(x, 2, uint(x % 2 + 1));
+    QTest::newRow("paper in runs, a few marks, a ragged end") << paper;
     QTest::newRow("24-bit page") << rgb;
     // clang-format on
 }
