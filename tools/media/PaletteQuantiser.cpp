@@ -44,7 +44,7 @@ QHash<QRgb, unsigned> histogram(const QImage& rgb)
 // At most 256 colours standing for those counted, chosen by libimagequant
 // from the counts alone: a few thousand entries, far quicker than handing
 // over every pixel. Empty if it failed.
-QList<QRgb> quantised(std::vector<liq_histogram_entry>& entries)
+QList<QRgb> quantised(const std::vector<liq_histogram_entry>& entries)
 {
     LiqPtr<liq_attr> attr(liq_attr_create());
     if (!attr || liq_set_max_colors(attr.get(), 256) != LIQ_OK || liq_set_speed(attr.get(), kSpeed) != LIQ_OK)

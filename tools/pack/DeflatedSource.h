@@ -12,7 +12,8 @@ struct DeflatedEntry {
     quint64 size = 0;
     quint32 crc = 0;
 
-    // Compresses `bytes` with libdeflate at `level`.
+    // Compresses `bytes` with libdeflate at `level`; an empty stream when
+    // that failed.
     static DeflatedEntry compress(const QByteArray& bytes, int level);
 };
 

@@ -75,6 +75,11 @@ bool writePack(const QString& zipPath, const std::vector<PackEntry>& entries, Pa
         storage == PackStorage::Deflated ? deflateAll(entries) : std::vector<DeflatedEntry>();
     for (size_t i = 0; i < entries.size(); ++i) {
         const PackEntry& entry = entries[i];
+        // Even an empty entry deflates to a byte or two: nothing means failure.
+        if (storage == PackStorage::Deflated && deflated[i].stream.isEmpty()) {
+            zip_discard(zip);
+            return fail(error, QStringLiteral("cannot compress %1").arg(entry.name));
+        }
         zip_source_t* source =
             storage == PackStorage::Deflated
                 ? deflatedSource(deflated[i])
