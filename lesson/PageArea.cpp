@@ -1,5 +1,7 @@
 #include "PageArea.h"
 
+#include "PagePixels.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -14,7 +16,8 @@ void PageArea::showPage(const QImage& picture)
 {
     mUnreadable = false;
     const QRect shown = picture.rect() & rect();
-    setBackdrop(QPixmap::fromImage(shown.size() == picture.size() ? picture : picture.copy(shown)));
+    setBackdrop(QPixmap::fromImage(
+        PagePixels::toRgb32(shown.size() == picture.size() ? picture : picture.copy(shown))));
     // A page that covers the whole area hides the window behind it, so that
     // need not be painted first.
     setAttribute(Qt::WA_OpaquePaintEvent, shown.size() == size());

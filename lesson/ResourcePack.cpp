@@ -1,7 +1,10 @@
 #include "ResourcePack.h"
 
+#include "DeflateStream.h"
+
 #include <QFile>
 #include <QFileInfo>
+#include <libdeflate.h>
 #include <zip.h>
 
 ResourcePack::ResourcePack(const QString& path)
@@ -42,19 +45,35 @@ std::optional<QByteArray> ResourcePack::read(const QString& entryName, qint64 ma
         return std::nullopt;
     zip_stat_t stat;
     zip_stat_init(&stat);
-    if (zip_stat(mZip, entryName.toUtf8().constData(), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)
-        || !(stat.valid & ZIP_STAT_INDEX))
+    constexpr zip_uint64_t needed = ZIP_STAT_INDEX | ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC
+                                    | ZIP_STAT_COMP_METHOD | ZIP_STAT_ENCRYPTION_METHOD;
+    if (zip_stat(mZip, entryName.toUtf8().constData(), 0, &stat) != 0 || (stat.valid & needed) != needed
+        || stat.encryption_method != ZIP_EM_NONE)
         return std::nullopt;
-    if (stat.size > zip_uint64_t(maxSize))
+    // What the directory says is checked before anything is allocated. A
+    // stored entry is read as it is; a deflated one is read whole and then
+    // inflated beside it, and its stream is never bigger than its content
+    // in a pack of ours.
+    const zip_uint64_t most = zip_uint64_t(maxSize);
+    const bool stored = stat.comp_method == ZIP_CM_STORE;
+    if ((!stored && stat.comp_method != ZIP_CM_DEFLATE) || stat.size > most || stat.comp_size > most
+        || (stored && stat.comp_size != stat.size))
         return std::nullopt;
 
-    zip_file_t* file = zip_fopen_index(mZip, stat.index, 0);
+    // The bytes as they lie in the pack; libzip's own inflating is several
+    // times slower than libdeflate's, and page changes wait on it.
+    zip_file_t* file = zip_fopen_index(mZip, stat.index, ZIP_FL_COMPRESSED);
     if (!file)
         return std::nullopt;
-    QByteArray bytes(qsizetype(stat.size), Qt::Uninitialized);
-    const zip_int64_t got = zip_fread(file, bytes.data(), stat.size);
+    QByteArray raw(qsizetype(stat.comp_size), Qt::Uninitialized);
+    const zip_int64_t got = zip_fread(file, raw.data(), stat.comp_size);
     const int closed = zip_fclose(file);
-    if (got != zip_int64_t(stat.size) || closed != 0)
+    if (got != zip_int64_t(stat.comp_size) || closed != 0)
+        return std::nullopt;
+    std::optional<QByteArray> bytes =
+        stored ? std::optional<QByteArray>(std::move(raw)) : DeflateStream::inflate(raw, qint64(stat.size));
+    // Read raw, nothing has checked the CRC yet.
+    if (!bytes || libdeflate_crc32(0, bytes->constData(), size_t(bytes->size())) != stat.crc)
         return std::nullopt;
     return bytes;
 }

@@ -7,8 +7,9 @@
 struct zip;
 
 // The resource pack, opened read-only for as long as the object lives: a
-// zip file whose root holds one complete BMP file per page. Each page
-// change opens it afresh and lets it go, so nothing of it is kept.
+// zip file whose root holds one complete BMP file per page, stored or
+// deflated. Each page change opens it afresh and lets it go, so nothing of
+// it is kept.
 class ResourcePack {
 public:
     enum class State { Open, Missing, NotAPack };
@@ -23,8 +24,10 @@ public:
     // "Read error: Permission denied"), so a damaged pack and an unreadable
     // one are told apart in the log; empty when it opened or is missing.
     QString failure() const { return mFailure; }
-    // The whole entry in one read, or nothing when it is missing, unreadable
-    // or says it holds more than `maxSize` bytes (then nothing is allocated).
+    // The whole entry, stored or deflated, checked against its CRC; nothing
+    // when it is missing, unreadable or damaged, or when it says it holds
+    // more than `maxSize` bytes or has a deflate stream that long (then
+    // nothing is allocated). So reading takes at most twice `maxSize`.
     std::optional<QByteArray> read(const QString& entryName, qint64 maxSize) const;
 
 private:

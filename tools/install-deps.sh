@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ make cmake ninja-build pkg-config ccache clang-format
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev
-  libzip-dev libbenchmark-dev
+  libzip-dev libdeflate-dev libimagequant-dev libbenchmark-dev
   fonts-dejavu-core
   dpkg-dev file lintian desktop-file-utils appstream
 )

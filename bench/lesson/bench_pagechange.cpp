@@ -1,67 +1,53 @@
-// A page change as the page window does it (open the pack, read one entry,
-// decode, make it a pixmap) against decoding the same BMP from a loose file,
-// for 24-bit and 8-bit BMPs and for stored and deflated packs.
-#include "PackWriter.h"
+// A page change as the page window makes it (open the pack afresh, read the
+// page's entry, inflate it, decode the BMP, hand the picture to the page
+// area) against loading the same page kept as a loose 24-bit BMP. The stages
+// are timed one by one; the budget line at the end compares the whole
+// change with its floor, alternating the two in the same run.
+#include "PageArea.h"
 #include "PageLoader.h"
-#include "RealisticPage.h"
 #include "ResourcePack.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
-#include <QFile>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <cstdlib>
-#include <map>
+#include <functional>
+#include <vector>
 
 namespace {
 
-constexpr int kPage = 153;
-
-QByteArray bmpBytes(const QImage& picture)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "BMP");
-    return bytes;
-}
+constexpr int kPage = 153;  // lesson 28, wide
+constexpr double kLimit = 0.5;
+const QString kPack = QStringLiteral(DOODLE_PACK_PATH);
 
 struct Files {
     QTemporaryDir dir;
-    std::map<int, QString> loose;                   // by bit depth
-    std::map<std::pair<int, bool>, QString> packs;  // by bit depth, deflated
+    QString loose;  // the same page as a loose 24-bit BMP
+    QByteArray entry;
+    QImage picture;
 
     Files()
     {
-        const QImage page = realisticPage(QSize(982, 341), 3);
-        for (int depth : {24, 8}) {
-            const QImage variant =
-                depth == 24 ? page : page.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
-            const QByteArray bytes = bmpBytes(variant);
-            const QString loosePath = dir.filePath(QStringLiteral("loose%1.bmp").arg(depth));
-            QFile file(loosePath);
-            file.open(QIODevice::WriteOnly);
-            file.write(bytes);
-            loose[depth] = loosePath;
-            // A whole pack's worth of entries, so opening it reads a full
-            // directory; only the measured page needs its real content.
-            std::vector<PackEntry> entries;
-            for (int n = 1; n <= 283; ++n)
-                entries.push_back({PageLoader::entryName(n),
-                                   n == kPage ? bytes : bmpBytes(QImage(8, 8, QImage::Format_RGB32))});
-            for (bool deflated : {false, true}) {
-                const QString packPath =
-                    dir.filePath(QStringLiteral("pack%1%2").arg(depth).arg(deflated ? "d" : "s"));
-                writePack(packPath, entries, deflated ? PackStorage::Deflated : PackStorage::Stored);
-                packs[{depth, deflated}] = packPath;
-            }
-            fprintf(stderr, "%d-bit BMP: %lld bytes; pack stored %lld, deflated %lld bytes\n", depth,
-                    qlonglong(bytes.size()), qlonglong(QFileInfo(packs[{depth, false}]).size()),
-                    qlonglong(QFileInfo(packs[{depth, true}]).size()));
+        entry = ResourcePack(kPack)
+                    .read(PageLoader::entryName(kPage), PageLoader::largestEntry())
+                    .value_or(QByteArray());
+        picture = QImage::fromData(entry, "BMP");
+        if (picture.isNull()) {
+            std::fprintf(stderr, "bench_pagechange: no page %d in %s; build the media first\n", kPage,
+                         qPrintable(kPack));
+            std::exit(1);
         }
+        loose = dir.filePath(QStringLiteral("page.bmp"));
+        picture.convertToFormat(QImage::Format_RGB32).save(loose, "BMP");
+        std::fprintf(stderr, "page %d: %d x %d; %lld bytes as a loose 24-bit BMP, %lld as the pack's entry\n",
+                     kPage, picture.width(), picture.height(), qlonglong(QFileInfo(loose).size()),
+                     qlonglong(entry.size()));
     }
 };
 
@@ -71,36 +57,71 @@ Files& files()
     return f;
 }
 
-void looseFile(benchmark::State& state, int depth)
+PageArea& pageArea()
 {
-    const QString path = files().loose.at(depth);
-    for (auto _ : state) {
-        QPixmap shown = QPixmap::fromImage(QImage(path, "BMP"));
-        benchmark::DoNotOptimize(shown);
-    }
+    static PageArea area;
+    area.resize(982, 341);
+    return area;
 }
 
-void pageChange(benchmark::State& state, int depth, bool deflated)
+void programWay()
 {
-    const QString pack = files().packs.at({depth, deflated});
-    for (auto _ : state) {
-        PageLoader::Result result = PageLoader::fetch(pack, kPage);
-        if (result.outcome != PageLoader::Outcome::Loaded)
-            state.SkipWithError("page not loaded");
-        QPixmap shown = QPixmap::fromImage(std::move(result.picture));
-        benchmark::DoNotOptimize(shown);
-    }
+    PageLoader::Result result = PageLoader::fetch(kPack, kPage);
+    pageArea().showPage(result.picture);
 }
 
-// The fixed part of every page change: opening the pack and reading its
-// directory of 283 entries.
-void packOpenOnly(benchmark::State& state)
+void looseFile()
 {
-    const QString pack = files().packs.at({24, false});
-    for (auto _ : state) {
-        ResourcePack open(pack);
-        benchmark::DoNotOptimize(open.state());
+    QPixmap shown = QPixmap::fromImage(QImage(files().loose, "BMP"));
+    benchmark::DoNotOptimize(shown);
+}
+
+void stage(benchmark::State& state, const std::function<void()>& work)
+{
+    for (auto _ : state)
+        work();
+}
+
+// Microseconds per call of `work`, timed over `calls` calls.
+double timed(const std::function<void()>& work, int calls)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < calls; ++i)
+        work();
+    return double(timer.nsecsElapsed()) / 1000.0 / calls;
+}
+
+double quantile(std::vector<double> v, double q)
+{
+    std::sort(v.begin(), v.end());
+    return v[size_t(q * double(v.size() - 1) + 0.5)];
+}
+
+// Rounds of the program's way and the floor, one after the other, so load
+// from elsewhere on the machine falls on both alike.
+void budget()
+{
+    constexpr int kRounds = 41;
+    constexpr int kCalls = 25;
+    std::vector<double> program, floor;
+    for (int i = 0; i < 3; ++i) {  // warm the caches
+        programWay();
+        looseFile();
     }
+    for (int round = 0; round < kRounds; ++round) {
+        program.push_back(timed(programWay, kCalls));
+        floor.push_back(timed(looseFile, kCalls));
+    }
+    const double measured = quantile(program, 0.5);
+    const double base = quantile(floor, 0.5);
+    const double ratio = measured / base;
+    std::printf("page-change: %d rounds of %d; program median %.1f us (IQR %.1f-%.1f), "
+                "loose 24-bit BMP median %.1f us (IQR %.1f-%.1f)\n",
+                kRounds, kCalls, measured, quantile(program, 0.25), quantile(program, 0.75), base,
+                quantile(floor, 0.25), quantile(floor, 0.75));
+    std::printf("budget page-change measured %.1f us floor %.1f us ratio %.2f limit %.1f %s\n", measured,
+                base, ratio, kLimit, ratio <= kLimit ? "ok" : "MISS");
 }
 
 }  // namespace
@@ -112,20 +133,23 @@ int main(int argc, char** argv)
     // The program names its zone file at start-up; do as it does.
     setenv("TZ", ":/etc/localtime", 0);
     QApplication app(argc, argv);
-    files();
-    benchmark::RegisterBenchmark("LooseFile/24bit", looseFile, 24)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("PageChange/24bit/stored", pageChange, 24, false)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("PageChange/24bit/deflated", pageChange, 24, true)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("LooseFile/8bit", looseFile, 8)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("PageChange/8bit/stored", pageChange, 8, false)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("PageChange/8bit/deflated", pageChange, 8, true)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("PackOpenOnly", packOpenOnly)->Unit(benchmark::kMicrosecond);
+    const Files& f = files();
+    const QString entryName = PageLoader::entryName(kPage);
+
+    auto add = [](const char* name, std::function<void()> work) {
+        benchmark::RegisterBenchmark(name, stage, std::move(work))->Unit(benchmark::kMicrosecond);
+    };
+    add("Floor/LooseFile24bit", looseFile);
+    add("PageChange/Whole", programWay);
+    add("PageChange/1.OpenPack", [] { benchmark::DoNotOptimize(ResourcePack(kPack).state()); });
+    add("PageChange/2.OpenPackAndReadEntry", [entryName] {
+        benchmark::DoNotOptimize(ResourcePack(kPack).read(entryName, PageLoader::largestEntry()));
+    });
+    add("PageChange/3.DecodeBmp", [&f] { benchmark::DoNotOptimize(QImage::fromData(f.entry, "BMP")); });
+    add("PageChange/4.ShowInPageArea", [&f] { pageArea().showPage(f.picture); });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    budget();
     return 0;
 }

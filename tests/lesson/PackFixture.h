@@ -16,10 +16,12 @@ inline QColor pageColour(int page)
     return QColor(0x40, 100 + page / 256 * 100, page % 256);
 }
 
+// An 8-bit palette BMP, as the pages of the real pack are.
 inline QByteArray pagePicture(int page, QSize size = QSize(24, 12))
 {
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(pageColour(page));
+    QImage picture(size, QImage::Format_Indexed8);
+    picture.setColorTable({pageColour(page).rgb()});
+    picture.fill(0);
     return bmpBytes(picture);
 }
 

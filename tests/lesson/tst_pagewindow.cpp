@@ -2,6 +2,7 @@
 #include "Controls.h"
 #include "FakeBundle.h"
 #include "Globals.h"
+#include "HandMadePack.h"
 #include "LessonLayout.h"
 #include "LessonPageWindow.h"
 #include "MenuBar.h"
@@ -21,6 +22,8 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <memory>
+
+Q_DECLARE_METATYPE(HandMadePack::Entry)
 
 using PackFixture::pageColour;
 using Layout = LessonEntry::Layout;
@@ -75,6 +78,7 @@ private slots:
     void packUnusableOnOpening_data();
     void packUnusableOnOpening();
     void packVanishesMidLesson();
+    void unusableEntryLeavesPageEmpty_data();
     void unusableEntryLeavesPageEmpty();
 
 private:
@@ -348,6 +352,8 @@ void TestPageWindow::pageDrawnUnscaledAndClipped()
     // Nothing of it beyond the area: the sketch area below stays white.
     QCOMPARE(shot.pixelColor(control<SketchCanv>(w, "cvDraw")->geometry().topLeft()), QColor(Qt::white));
     QVERIFY(shot.pixelColor(origin + QPoint(982, 100)) != QColor(Qt::red));
+    // Covered whole, the area need not have the window painted under it first.
+    QVERIFY(pageArea(w)->testAttribute(Qt::WA_OpaquePaintEvent));
 }
 
 void TestPageWindow::returnToIndex_data()
@@ -481,12 +487,31 @@ void TestPageWindow::packVanishesMidLesson()
                                                  "message:" + PageLoader::missingMessage(), "quit:0"}));
 }
 
+void TestPageWindow::unusableEntryLeavesPageEmpty_data()
+{
+    // clang-format off
+    QTest::addColumn<HandMadePack::Entry>("damaged");  // page 154
+    const QByteArray page = PackFixture::pagePicture(154);
+    HandMadePack::Entry crc = HandMadePack::entry("154.bmp", page);
+    crc.crc ^= 1;
+    HandMadePack::Entry cut = HandMadePack::entry("154.bmp", page);
+    cut.data.chop(cut.data.size() / 2);
+    QTest::newRow("not a bitmap") << HandMadePack::entry("154.bmp", "not a bitmap", 0);
+    QTest::newRow("CRC mismatch") << crc;
+    QTest::newRow("stream ends early") << cut;
+    QTest::newRow("bomb") << HandMadePack::Entry{"154.bmp", 8, 0, quint32(page.size()),
+                                                  HandMadePack::zeroBomb(100'000)};
+    // clang-format on
+}
+
 void TestPageWindow::unusableEntryLeavesPageEmpty()
 {
-    std::vector<PackEntry> entries{{QStringLiteral("153.bmp"), PackFixture::pagePicture(153)},
-                                   {QStringLiteral("154.bmp"), QByteArray("not a bitmap")},
-                                   {QStringLiteral("156.bmp"), PackFixture::pagePicture(156)}};
-    QVERIFY(writePack(mBundle->packPath(), entries, PackStorage::Stored));
+    QFETCH(HandMadePack::Entry, damaged);
+    QFile pack(mBundle->packPath());
+    QVERIFY(pack.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    pack.write(HandMadePack::zip({HandMadePack::entry("153.bmp", PackFixture::pagePicture(153)), damaged,
+                                  HandMadePack::entry("156.bmp", PackFixture::pagePicture(156))}));
+    pack.close();
     LessonPageWindow* w = open(28);
     PageArea* area = pageArea(w);
     const QColor empty = [&] {
@@ -495,9 +520,10 @@ void TestPageWindow::unusableEntryLeavesPageEmpty()
     }();
     testPlatform().clear();
 
-    w->mNext();  // 154: undecodable
+    w->mNext();  // 154: unusable
     QVERIFY(area->backdrop().isNull());
     QVERIFY(area->isUnreadable());
+    QVERIFY(!area->testAttribute(Qt::WA_OpaquePaintEvent));
     QCOMPARE(shownColour(w), empty);
     // The learner is told, in the middle of the area itself.
     const QImage shot = w->content()->grab().toImage();

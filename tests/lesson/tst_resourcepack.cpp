@@ -1,3 +1,4 @@
+#include "HandMadePack.h"
 #include "PackFixture.h"
 #include "PageLoader.h"
 #include "ResourcePack.h"
@@ -9,6 +10,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <fstream>
+#include <string>
 #include <sys/stat.h>
 
 using PackFixture::pageColour;
@@ -46,6 +49,16 @@ QByteArray bmpHeader(int width, int height, int bits, int compression, int colou
     return b + QByteArray(palette, '\0');
 }
 
+// The most memory this process has held so far, in bytes.
+qint64 peakMemory()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stoll(line.substr(6)) * 1024;
+    return -1;
+}
+
 }  // namespace
 using Outcome = PageLoader::Outcome;
 
@@ -62,6 +75,8 @@ private slots:
     void unusableEntries_data();
     void unusableEntries();
     void entryBytesUnchanged();
+    void damagedEntries_data();
+    void damagedEntries();
     void eightBitPages();
 
 private:
@@ -243,6 +258,69 @@ void TestResourcePack::entryBytesUnchanged()
     QCOMPARE(open.read(QStringLiteral("3.bmp"), bmp.size()), std::optional<QByteArray>(bmp));
     QCOMPARE(open.read(QStringLiteral("3.bmp"), bmp.size() - 1), std::optional<QByteArray>());
     QCOMPARE(open.read(QStringLiteral("4.bmp"), bmp.size()), std::optional<QByteArray>());
+}
+
+void TestResourcePack::damagedEntries_data()
+{
+    // clang-format off
+    QTest::addColumn<int>("method");
+    QTest::addColumn<quint32>("crc");
+    QTest::addColumn<quint32>("size");
+    QTest::addColumn<QByteArray>("data");      // as it lies in the pack
+    QTest::addColumn<QByteArray>("expected");  // null: refused
+
+    const QByteArray bmp = PackFixture::pagePicture(1, QSize(100, 50));
+    const quint32 size = quint32(bmp.size());
+    const quint32 crc = HandMadePack::crc(bmp);
+    const QByteArray stream = HandMadePack::deflated(bmp);
+    const QByteArray zeros(1 + 258 * 100, '\0');
+    // 258 MB of zeros from 1.6 MB.
+    const QByteArray bomb = HandMadePack::zeroBomb(1'000'000);
+    const quint32 most = quint32(PageLoader::largestEntry());
+
+    QTest::newRow("deflated") << 8 << crc << size << stream << bmp;
+    QTest::newRow("stored") << 0 << crc << size << bmp << bmp;
+    QTest::newRow("the bomb's own make, told true") << 8 << HandMadePack::crc(zeros) << quint32(zeros.size())
+                                                    << HandMadePack::zeroBomb(100) << zeros;
+    QTest::newRow("CRC mismatch, deflated") << 8 << (crc ^ 1) << size << stream << QByteArray();
+    QTest::newRow("CRC mismatch, stored") << 0 << (crc ^ 1) << size << bmp << QByteArray();
+    QTest::newRow("stream cut in half") << 8 << crc << size << stream.left(stream.size() / 2) << QByteArray();
+    QTest::newRow("stream ends before its size") << 8 << crc << size + 100 << stream << QByteArray();
+    QTest::newRow("stream goes past its size") << 8 << crc << size - 100 << stream << QByteArray();
+    QTest::newRow("bomb saying 1000 bytes") << 8 << 0u << 1000u << bomb << QByteArray();
+    QTest::newRow("bomb saying the most a page may hold") << 8 << 0u << most << bomb << QByteArray();
+    QTest::newRow("unknown method") << 12 << crc << size << stream << QByteArray();
+    QTest::newRow("stored, saying more than it holds") << 0 << crc << size + 10 << bmp << QByteArray();
+    // clang-format on
+}
+
+void TestResourcePack::damagedEntries()
+{
+    QFETCH(int, method);
+    QFETCH(quint32, crc);
+    QFETCH(quint32, size);
+    QFETCH(QByteArray, data);
+    QFETCH(QByteArray, expected);
+    const QString pack = path(QStringLiteral("damaged.zip"));
+    QFile file(pack);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(HandMadePack::zip({{"1.bmp", quint16(method), crc, size, data},
+                                  HandMadePack::entry("2.bmp", PackFixture::pagePicture(2))}));
+    file.close();
+
+    const ResourcePack open(pack);
+    QCOMPARE(open.state(), ResourcePack::State::Open);
+    const qint64 peakBefore = peakMemory();
+    const std::optional<QByteArray> read = open.read(QStringLiteral("1.bmp"), PageLoader::largestEntry());
+    // However much a stream would give, no more than a page's worth is held.
+    QVERIFY(peakMemory() - peakBefore < 2 * PageLoader::largestEntry());
+    QCOMPARE(read.has_value(), !expected.isNull());
+    if (read)
+        QCOMPARE(*read, expected);
+    else
+        QCOMPARE(PageLoader::fetch(pack, 1).outcome, Outcome::Unusable);
+    // The pack itself is fine: the next page still comes.
+    QCOMPARE(PageLoader::fetch(pack, 2).outcome, Outcome::Loaded);
 }
 
 void TestResourcePack::eightBitPages()

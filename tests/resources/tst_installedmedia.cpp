@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <QSet>
@@ -68,18 +69,22 @@ private slots:
             zip_stat_index(zip, zip_uint64_t(i), 0, &st);
             const QString entry = QString::fromUtf8(st.name);
             names.insert(entry);
-            QVERIFY2(st.comp_method == ZIP_CM_STORE, qPrintable(entry));
+            QVERIFY2(st.comp_method == ZIP_CM_DEFLATE, qPrintable(entry));
             QByteArray bytes(qsizetype(st.size), '\0');
             zip_file_t* file = zip_fopen_index(zip, zip_uint64_t(i), 0);
             QCOMPARE(zip_fread(file, bytes.data(), st.size), zip_int64_t(st.size));
             zip_fclose(file);
-            QCOMPARE(bitsPerPixel(bytes), quint16(24));
+            QCOMPARE(bitsPerPixel(bytes), quint16(8));
             const QImage page = QImage::fromData(bytes, "BMP");
+            QCOMPARE(page.format(), QImage::Format_Indexed8);
             QVERIFY2(expected.contains(entry), qPrintable(entry));
             QCOMPARE(page.size(), expected.value(entry));
         }
         zip_discard(zip);
         QCOMPARE(names, QSet<QString>(expected.keyBegin(), expected.keyEnd()));
+        // All 283 pages in a download-sized pack.
+        const qint64 packSize = QFileInfo(installed(QStringLiteral("ZLKResources"))).size();
+        QVERIFY2(packSize <= 8'000'000, qPrintable(QString::number(packSize)));
     }
 
     void everyAuthoredLessonHasItsIndexPicture()
@@ -87,6 +92,7 @@ private slots:
         for (const LessonRow* row : m_authored) {
             const QImage image = picture(row->indexPicture);
             QVERIFY2(image.size() == QSize(128, 128), qPrintable(row->indexPicture));
+            QVERIFY2(image.format() == QImage::Format_Indexed8, qPrintable(row->indexPicture));
         }
     }
 
@@ -107,7 +113,7 @@ private slots:
         QFETCH(QSize, size);
         QFile bmp(installed(file));
         QVERIFY2(bmp.open(QIODevice::ReadOnly), qPrintable(file));
-        QCOMPARE(bitsPerPixel(bmp.read(64)), quint16(24));
+        QCOMPARE(bitsPerPixel(bmp.read(64)), quint16(8));
         QCOMPARE(picture(file).size(), size);
     }
 

@@ -2,15 +2,21 @@
 #include "LessonSource.h"
 #include "MediaCatalogue.h"
 #include "PageRenderer.h"
+#include "PaletteBmp.h"
+#include "PaletteQuantiser.h"
+#include "PictureQuality.h"
 #include "SoundSynth.h"
 #include "TestMain.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <cmath>
 
 namespace {
 
@@ -239,19 +245,152 @@ private slots:
         QVERIFY(dark > 200);
     }
 
-    void bmpIsUncompressed24BitAndRoundTrips()
+    void bmpIsUncompressedAndRoundTrips_data()
     {
-        QImage image(5, 3, QImage::Format_RGB32);  // 15 bytes a row: padding needed
+        // clang-format off
+        QTest::addColumn<QImage>("image");
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<int>("dataOffset");
+        QTest::addColumn<int>("fileSize");
+
+        QImage rgb(5, 3, QImage::Format_RGB32);  // 15 bytes a row: padding needed
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 5; ++x)
-                image.setPixel(x, y, qRgb(x * 50, y * 100, 7));
+                rgb.setPixel(x, y, qRgb(x * 50, y * 100, 7));
+        QImage indexed(5, 3, QImage::Format_Indexed8);  // 5 bytes a row: padding needed
+        indexed.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(150, 160, 200)});
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 5; ++x)
+                indexed.setPixel(x, y, uint((x + y) % 3));
+        QTest::newRow("24-bit") << rgb << 24 << 54 << 54 + 3 * 16;
+        QTest::newRow("8-bit, a palette of 3") << indexed << 8 << 54 + 3 * 4 << 54 + 3 * 4 + 3 * 8;
+        // clang-format on
+    }
+    void bmpIsUncompressedAndRoundTrips()
+    {
+        QFETCH(QImage, image);
+        QFETCH(int, bits);
+        QFETCH(int, dataOffset);
+        QFETCH(int, fileSize);
         const QByteArray bytes = BmpFile::encode(image);
         QCOMPARE(bytes.left(2), QByteArray("BM"));
-        QCOMPARE(qFromLittleEndian<quint16>(bytes.constData() + 28), quint16(24));
+        QCOMPARE(qFromLittleEndian<quint32>(bytes.constData() + 10), quint32(dataOffset));
+        QCOMPARE(qFromLittleEndian<quint16>(bytes.constData() + 28), quint16(bits));
         QCOMPARE(qFromLittleEndian<quint32>(bytes.constData() + 30), quint32(0));
-        QCOMPARE(bytes.size(), 54 + 3 * 16);
-        const QImage back = QImage::fromData(bytes, "BMP").convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(back, image);
+        QCOMPARE(bytes.size(), fileSize);
+        const QImage back = QImage::fromData(bytes, "BMP");
+        QCOMPARE(back.format(), image.format());
+        QCOMPARE(back.convertToFormat(QImage::Format_RGB32), image.convertToFormat(QImage::Format_RGB32));
+    }
+
+    void psnrOfKnownDifferences_data()
+    {
+        // clang-format off
+        QTest::addColumn<int>("everywhere");  // added to every channel of the grey
+        QTest::addColumn<QRgb>("odd");        // the reduced picture's pixel (3, 4)
+        QTest::addColumn<double>("psnr");
+        QTest::newRow("the same") << 0 << qRgb(100, 100, 0) << qInf();
+        QTest::newRow("one channel of one pixel off by 255") << 0 << qRgb(100, 100, 255)
+                                                              << 10 * std::log10(3.0 * 100);
+        QTest::newRow("every channel off by 1") << 1 << qRgb(101, 101, 1) << 10 * std::log10(255.0 * 255.0);
+        // clang-format on
+    }
+    void psnrOfKnownDifferences()
+    {
+        QFETCH(int, everywhere);
+        QFETCH(QRgb, odd);
+        QFETCH(double, psnr);
+        // 10 x 10 grey with one pixel of no blue.
+        QImage reference(10, 10, QImage::Format_RGB32);
+        reference.fill(qRgb(100, 100, 100));
+        reference.setPixel(3, 4, qRgb(100, 100, 0));
+        QImage reduced(10, 10, QImage::Format_RGB32);
+        const int level = 100 + everywhere;
+        reduced.fill(qRgb(level, level, level));
+        reduced.setPixel(3, 4, odd);
+        const double measured = PictureQuality::psnr(reference, reduced);
+        QVERIFY2(qIsInf(psnr) ? qIsInf(measured) : qAbs(measured - psnr) < 1e-9,
+                 qPrintable(QString::number(measured)));
+    }
+
+    void pagesArePaletteBmpsThatLookTheSame()
+    {
+        const LessonSource lesson = fixtureLesson();
+        const PageRenderer renderer(lesson);
+        for (int step = 1; step <= lesson.stepCount(); ++step) {
+            const QImage render = renderer.page(step);
+            QString error;
+            const auto encoded = PaletteBmp::encode(render, QStringLiteral("page"), &error);
+            QVERIFY2(encoded, qPrintable(error));
+            QCOMPARE(qFromLittleEndian<quint16>(encoded->bmp.constData() + 28), quint16(8));
+            const QImage shown = QImage::fromData(encoded->bmp, "BMP");
+            QCOMPARE(shown.format(), QImage::Format_Indexed8);
+            QCOMPARE(shown.size(), render.size());
+            // Measured on what is written, through its palette or not, and over the bar.
+            QCOMPARE(PictureQuality::psnr(render, shown), encoded->psnr);
+            QCOMPARE(PictureQuality::psnr(render, shown.convertToFormat(QImage::Format_RGB32)),
+                     encoded->psnr);
+            QVERIFY2(encoded->psnr >= PaletteBmp::kLeastPsnr, qPrintable(QString::number(encoded->psnr)));
+            // The paper and the strongest ink come through exactly.
+            for (const QPoint at : {QPoint(0, 0), QPoint(981, 340), QPoint(400, 150)})
+                QCOMPARE(shown.pixel(at), render.pixel(at));
+        }
+    }
+
+    void fewColoursAreKeptExactly_data()
+    {
+        // clang-format off
+        QTest::addColumn<int>("colours");
+        QTest::addColumn<bool>("exact");
+        QTest::newRow("a colour strip's 11") << 11 << true;
+        QTest::newRow("256") << 256 << true;
+        QTest::newRow("257") << 257 << false;
+        // clang-format on
+    }
+    void fewColoursAreKeptExactly()
+    {
+        QFETCH(int, colours);
+        QFETCH(bool, exact);
+        // `colours` colours, two columns each.
+        QImage picture(colours * 2, 8, QImage::Format_RGB32);
+        for (int x = 0; x < picture.width(); ++x)
+            for (int y = 0; y < picture.height(); ++y)
+                picture.setPixel(x, y, qRgb(x / 2 % 256, x / 2 / 256 * 100, 30));
+        const QImage indexed = PaletteQuantiser::toPalette(picture);
+        QCOMPARE(indexed.format(), QImage::Format_Indexed8);
+        QVERIFY(indexed.colorCount() <= 256);
+        QCOMPARE(indexed.convertToFormat(QImage::Format_RGB32) == picture, exact);
+        QVERIFY(PictureQuality::psnr(picture, indexed) >= PaletteBmp::kLeastPsnr);
+    }
+
+    void pageFarFromItsPaletteFailsTheBuildNamed()
+    {
+        // A photograph's worth of colours in step 1: no 256 can stand for them.
+        QImage noise(200, 200, QImage::Format_RGB32);
+        QRandomGenerator generator(7);
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x)
+                noise.setPixel(x, y, generator.generate() | 0xff000000u);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        noise.save(&buffer, "PNG");
+        QByteArray text = m_fixture;
+        text.replace("<svg ", "<svg xmlns:xlink=\"http://www.w3.org/1999/xlink\" ");
+        const int layer = text.indexOf('>', text.indexOf("id=\"step-1\"")) + 1;
+        text.insert(
+            layer,
+            "<image x=\"330\" y=\"20\" width=\"200\" height=\"200\" xlink:href=\"data:image/png;base64,"
+                + png.toBase64() + "\"/>");
+        const QString path = source(QStringLiteral("lesson-03.svg"), text);
+
+        QString errors;
+        QCOMPARE(
+            runTool({QStringLiteral("lesson"), path, m_dir.filePath("noisy"), m_dir.filePath("i")}, &errors),
+            1);
+        QVERIFY2(errors.contains(QStringLiteral("page 13 (lesson-03.svg, step 1)"))
+                     && errors.contains(QStringLiteral("below 45 dB")),
+                 qPrintable(errors));
     }
 
     void soundsAreShortCleanAndDistinct_data()
@@ -299,8 +438,8 @@ private slots:
             QCOMPARE(runTool({QStringLiteral("lesson"), lesson, out + QStringLiteral("/pages"),
                               out + QStringLiteral("/index")}),
                      0);
-            QCOMPARE(runTool({QStringLiteral("pack"), out + QStringLiteral("/ZLKResources"),
-                              out + QStringLiteral("/pages")}),
+            QCOMPARE(runTool({QStringLiteral("pack"), QStringLiteral("--deflate"),
+                              out + QStringLiteral("/ZLKResources"), out + QStringLiteral("/pages")}),
                      0);
             QCOMPARE(runTool({QStringLiteral("sounds"), out + QStringLiteral("/sounds")}), 0);
             outputs << out;

@@ -9,13 +9,13 @@
 //   doodle-media check SOURCE...   (the ink each page adds; faults fail)
 //   doodle-media sheets LESSON OUTDIR SOURCE...
 //   doodle-media pictures OUT.png SCALE PICTURE...   (small ones enlarged, pixels kept)
-#include "BmpFile.h"
 #include "ContactSheet.h"
 #include "LessonCheck.h"
 #include "LessonSource.h"
 #include "OutputFile.h"
 #include "PackWriter.h"
 #include "PageRenderer.h"
+#include "PaletteBmp.h"
 #include "SoundSynth.h"
 
 #include <QDir>
@@ -39,6 +39,14 @@ int fail(const QString& message)
 {
     err() << "doodle-media: " << message << Qt::endl;
     return 1;
+}
+
+// Every installed picture is an 8-bit BMP: a third of the bytes, and the
+// program decodes it in a fraction of the time a 24-bit one takes.
+bool writePaletteBmp(const QImage& picture, const QString& label, const QString& path, QString* error)
+{
+    const auto encoded = PaletteBmp::encode(picture, label, error);
+    return encoded && OutputFile::write(encoded->bmp, path, error);
 }
 
 std::optional<LessonSource> loadLesson(const QString& sourcePath, QString* error)
@@ -83,11 +91,17 @@ int lesson(const QStringList& a)
     if (const QStringList faults = faultsOf(a[0], *source, renderer); !faults.isEmpty())
         return fail(faults.join(QStringLiteral("\ndoodle-media: ")));
     for (int step = 1; step <= source->stepCount(); ++step) {
-        const QString name = QStringLiteral("%1.bmp").arg(source->row().firstPage + step - 1);
-        if (!BmpFile::write(renderer.page(step), pages.filePath(name), &error))
+        const int page = source->row().firstPage + step - 1;
+        const QString label =
+            QStringLiteral("page %1 (%2, step %3)").arg(page).arg(QFileInfo(a[0]).fileName()).arg(step);
+        if (!writePaletteBmp(renderer.page(step), label, pages.filePath(QStringLiteral("%1.bmp").arg(page)),
+                             &error))
             return fail(error);
     }
-    if (!BmpFile::write(renderer.indexPicture(), QDir(a[2]).filePath(source->row().indexPicture), &error))
+    const QString picture = source->row().indexPicture;
+    if (!writePaletteBmp(renderer.indexPicture(),
+                         QStringLiteral("index picture %1 (%2)").arg(picture, QFileInfo(a[0]).fileName()),
+                         QDir(a[2]).filePath(picture), &error))
         return fail(error);
     return 0;
 }
@@ -137,7 +151,8 @@ int decoration(const QStringList& a)
     svg.render(&p, QRectF(QPointF(0, 0), size));
     p.end();
     QString error;
-    if (!BmpFile::write(image, a[3], &error))
+    if (!writePaletteBmp(image, QStringLiteral("decoration %1").arg(QFileInfo(a[3]).fileName()), a[3],
+                         &error))
         return fail(error);
     return 0;
 }

@@ -1,12 +1,16 @@
 #include "PackWriter.h"
 
+#include "DeflatedSource.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cstdio>
 #include <sys/stat.h>
+#include <thread>
 #include <zip.h>
 
 namespace {
@@ -28,6 +32,26 @@ mode_t normalFileMode()
     return 0666 & ~mask;
 }
 
+// On the pages, level 6 packs 4 % larger than level 9 in a sixth of the
+// time, and the pack step is the one step of the media build that waits.
+constexpr int kDeflateLevel = 6;
+
+// Each entry compressed on its own, the entries shared out among the cores.
+std::vector<DeflatedEntry> deflateAll(const std::vector<PackEntry>& entries)
+{
+    std::vector<DeflatedEntry> deflated(entries.size());
+    const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
+    std::vector<std::thread> threads;
+    for (size_t w = 0; w < workers; ++w)
+        threads.emplace_back([&, w] {
+            for (size_t i = w; i < entries.size(); i += workers)
+                deflated[i] = DeflatedEntry::compress(entries[i].bytes, kDeflateLevel);
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    return deflated;
+}
+
 }  // namespace
 
 bool writePack(const QString& zipPath, const std::vector<PackEntry>& entries, PackStorage storage,
@@ -46,10 +70,20 @@ bool writePack(const QString& zipPath, const std::vector<PackEntry>& entries, Pa
     if (!zip)
         return fail(error, QStringLiteral("cannot create %1 (libzip error %2)").arg(zipPath).arg(code));
 
-    for (const PackEntry& entry : entries) {
-        // The buffer stays alive until zip_close(), which is when libzip reads it.
+    // Every buffer stays alive until zip_close(), which is when libzip reads it.
+    const std::vector<DeflatedEntry> deflated =
+        storage == PackStorage::Deflated ? deflateAll(entries) : std::vector<DeflatedEntry>();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const PackEntry& entry = entries[i];
+        // Even an empty entry deflates to a byte or two: nothing means failure.
+        if (storage == PackStorage::Deflated && deflated[i].stream.isEmpty()) {
+            zip_discard(zip);
+            return fail(error, QStringLiteral("cannot compress %1").arg(entry.name));
+        }
         zip_source_t* source =
-            zip_source_buffer(zip, entry.bytes.constData(), zip_uint64_t(entry.bytes.size()), 0);
+            storage == PackStorage::Deflated
+                ? deflatedSource(deflated[i])
+                : zip_source_buffer(zip, entry.bytes.constData(), zip_uint64_t(entry.bytes.size()), 0);
         const QByteArray name = entry.name.toUtf8();
         const zip_int64_t index = source ? zip_file_add(zip, name.constData(), source, ZIP_FL_ENC_UTF_8) : -1;
         if (index < 0) {
@@ -59,8 +93,8 @@ bool writePack(const QString& zipPath, const std::vector<PackEntry>& entries, Pa
             zip_discard(zip);
             return fail(error, QStringLiteral("cannot add %1: %2").arg(entry.name, why));
         }
-        const zip_int32_t method = storage == PackStorage::Stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
-        zip_set_file_compression(zip, zip_uint64_t(index), method, 0);
+        if (storage == PackStorage::Stored)
+            zip_set_file_compression(zip, zip_uint64_t(index), ZIP_CM_STORE, 0);
         // No time stamps: the same pages make the same pack, byte for byte.
         zip_file_set_mtime(zip, zip_uint64_t(index), 0, 0);
     }

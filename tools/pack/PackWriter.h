@@ -6,7 +6,7 @@
 #include <vector>
 
 // Writes the resource pack: a zip file whose root holds one entry per page,
-// "<page>.bmp", each a complete BMP file stored unchanged.
+// "<page>.bmp", each a complete BMP file, stored or deflated.
 struct PackEntry {
     QString name;
     QByteArray bytes;
