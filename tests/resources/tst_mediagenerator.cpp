@@ -365,8 +365,9 @@ private slots:
 
     void pageFarFromItsPaletteFailsTheBuildNamed()
     {
-        // A photograph's worth of colours in step 1: no 256 can stand for them.
-        QImage noise(200, 200, QImage::Format_RGB32);
+        // A photograph's worth of colours added in the last step, clear of
+        // the lines before: no 256 colours can stand for them.
+        QImage noise(80, 80, QImage::Format_RGB32);
         QRandomGenerator generator(7);
         for (int y = 0; y < noise.height(); ++y)
             for (int x = 0; x < noise.width(); ++x)
@@ -377,18 +378,17 @@ private slots:
         noise.save(&buffer, "PNG");
         QByteArray text = m_fixture;
         text.replace("<svg ", "<svg xmlns:xlink=\"http://www.w3.org/1999/xlink\" ");
-        const int layer = text.indexOf('>', text.indexOf("id=\"step-1\"")) + 1;
+        const int layer = text.indexOf('>', text.indexOf("id=\"step-5\"")) + 1;
         text.insert(
-            layer,
-            "<image x=\"330\" y=\"20\" width=\"200\" height=\"200\" xlink:href=\"data:image/png;base64,"
-                + png.toBase64() + "\"/>");
+            layer, "<image x=\"880\" y=\"240\" width=\"80\" height=\"80\" xlink:href=\"data:image/png;base64,"
+                       + png.toBase64() + "\"/>");
         const QString path = source(QStringLiteral("lesson-03.svg"), text);
 
         QString errors;
         QCOMPARE(
             runTool({QStringLiteral("lesson"), path, m_dir.filePath("noisy"), m_dir.filePath("i")}, &errors),
             1);
-        QVERIFY2(errors.contains(QStringLiteral("page 13 (lesson-03.svg, step 1)"))
+        QVERIFY2(errors.contains(QStringLiteral("page 17 (lesson-03.svg, step 5)"))
                      && errors.contains(QStringLiteral("below 45 dB")),
                  qPrintable(errors));
     }
