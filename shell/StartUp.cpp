@@ -3,6 +3,7 @@
 #include "DocumentWindow.h"
 #include "FileTypes.h"
 #include "IndexWindow.h"
+#include "ScreenScaling.h"
 #include "Windows.h"
 
 #include <cstdlib>
@@ -25,6 +26,8 @@ StartUp::StartUp(int& argc, char** argv) : mApp(argc, argv)
     installMenuBar(&mMenuBar);
     mApp.bindMenuHandlers(mMenuBar);
     mApp.Event_Open();
+    if (!quitRequested())
+        mScreenFit = ScreenScaling::apply();
 }
 
 StartUp::~StartUp()
@@ -37,7 +40,9 @@ IndexWindow* StartUp::openFirstWindow()
 {
     // The index window's own close decides when the program ends.
     mApp.setQuitOnLastWindowClosed(false);
-    return wMain();
+    IndexWindow* index = wMain();
+    ScreenScaling::tellIfTooSmall(mScreenFit);
+    return index;
 }
 
 int StartUp::exec()
