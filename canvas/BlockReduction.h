@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QRect>
 
+class DeviceGrid;
+
 // Brings the drawing buffer down to control size, one 3 x 3 block of buffer
 // pixels per control pixel. Rectangles are in control pixels and are clipped
 // to the blocks the buffer holds. Results are Format_RGB32.
@@ -20,4 +22,12 @@ public:
     // control pixel: averaged blocks at 1, area-averaged down to device
     // pixels above, so a high-density screen shows the finer drawing.
     static QImage forScreen(const QImage& buffer, QRect area, qreal dpr);
+
+    // The device pixels `device` of a screen whose pixels lie on the control
+    // as `grid` says, each the average of the buffer area under it: where a
+    // device pixel's edges fall inside control pixels, the part of a buffer
+    // pixel under it counts by its share. A device pixel that reaches past
+    // the drawing averages the part it covers. One image pixel per device
+    // pixel, to be drawn unscaled.
+    static QImage onDevice(const QImage& buffer, const DeviceGrid& grid, QRect device);
 };

@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
-#include <QtMath>
 
 #include <algorithm>
 
@@ -32,12 +31,6 @@ void copyRect(QImage& to, const QImage& from, const QRect& r)
         const auto* src = reinterpret_cast<const QRgb*>(from.constScanLine(y)) + r.x();
         std::copy(src, src + r.width(), reinterpret_cast<QRgb*>(to.scanLine(y)) + r.x());
     }
-}
-
-QPoint controlPoint(const QMouseEvent* event)
-{
-    const QPointF at = event->position();
-    return QPoint(qFloor(at.x()), qFloor(at.y()));
 }
 
 }  // namespace
@@ -80,16 +73,34 @@ void SketchCanv::Event_Paint(QPainter& g, const QRegion& area)
     const QRegion preview = area & mPreviewArea;
     for (const QRect& r : area - preview)
         showRect(g, r, mBigBuf);
+    // A device pixel on the preview's edge reaches past the part of the work
+    // buffer the preview keeps up to date, and the shape never reaches that
+    // edge: the drawing paints it.
     for (const QRect& r : preview)
-        showRect(g, r, mTempBuf);
+        showRect(g, r, mTempBuf, true);
 }
 
-void SketchCanv::showRect(QPainter& g, const QRect& rect, const QImage& from)
+void SketchCanv::showRect(QPainter& g, const QRect& rect, const QImage& from, bool inside)
 {
     const QRect shown = rect & CanvasRects::controlArea(from.size());
     if (shown.isEmpty())
         return;
-    g.drawImage(shown.topLeft(), BlockReduction::forScreen(from, shown, g.device()->devicePixelRatioF()));
+    const DeviceGrid grid = DeviceGrid::of(g.deviceTransform());
+    if (grid.isWhole()) {
+        g.drawImage(shown.topLeft(), BlockReduction::forScreen(from, shown, g.device()->devicePixelRatioF()));
+        return;
+    }
+    // Each device pixel the average of the buffer under it, drawn one to one
+    // at its place on the screen.
+    const QRect device = inside ? grid.inside(shown) : grid.cover(shown);
+    if (device.isEmpty())
+        return;
+    const QImage picture = BlockReduction::onDevice(from, grid, device);
+    g.save();
+    g.setWorldTransform(QTransform::fromTranslate(device.x(), device.y()) * g.deviceTransform().inverted()
+                        * g.worldTransform());
+    g.drawImage(0, 0, picture);
+    g.restore();
 }
 
 bool SketchCanv::Event_MouseDown(int x, int y)
@@ -210,6 +221,7 @@ void SketchCanv::mSave()
 void SketchCanv::paintEvent(QPaintEvent* event)
 {
     QPainter g(this);
+    mShownGrid = DeviceGrid::of(g.deviceTransform());
     Event_Paint(g, event->region());
 }
 
@@ -219,7 +231,7 @@ void SketchCanv::mousePressEvent(QMouseEvent* event)
         QWidget::mousePressEvent(event);
         return;
     }
-    const QPoint at = controlPoint(event);
+    const QPoint at = mShownGrid.pointerPixel(event->position());
     if (Event_MouseDown(at.x(), at.y()))
         event->accept();
 }
@@ -228,7 +240,7 @@ void SketchCanv::mouseMoveEvent(QMouseEvent* event)
 {
     if (!(event->buttons() & Qt::LeftButton) || mTrackMode == TrackMode::None)
         return;
-    const QPoint at = controlPoint(event);
+    const QPoint at = mShownGrid.pointerPixel(event->position());
     Event_MouseDrag(at.x(), at.y());
 }
 
@@ -236,6 +248,6 @@ void SketchCanv::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    const QPoint at = controlPoint(event);
+    const QPoint at = mShownGrid.pointerPixel(event->position());
     Event_MouseUp(at.x(), at.y());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeviceGrid.h"
 #include "Pen.h"
 
 #include <QImage>
@@ -67,8 +68,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // Paints `rect` of the control from `from` (mBigBuf or mTempBuf).
-    void showRect(QPainter& g, const QRect& rect, const QImage& from);
+    // Paints `rect` of the control from `from` (mBigBuf or mTempBuf). On a
+    // screen whose device pixels do not line up with control pixels, the
+    // device pixels that `rect` touches are painted, or with `inside` only
+    // those wholly within it.
+    void showRect(QPainter& g, const QRect& rect, const QImage& from, bool inside = false);
     // Grows both buffers to three times the control, keeping the drawing at
     // the top-left; never shrinks them.
     void fitBuffers();
@@ -77,4 +81,7 @@ private:
     // is dragged; everywhere else the screen comes from mBigBuf.
     QRect mPreviewArea;
     int mLessonNumber = 1;
+    // How the control lay on the screen's pixels at the last paint, so that
+    // the pointer maps to what the learner sees.
+    DeviceGrid mShownGrid;
 };
