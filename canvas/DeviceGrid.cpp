@@ -2,7 +2,6 @@
 
 #include <QTransform>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -50,13 +49,9 @@ QRect DeviceGrid::cover(const QRect& control) const
     return QRect(left, top, right - left, bottom - top);
 }
 
-QRect DeviceGrid::inside(const QRect& control) const
+int DeviceGrid::reach() const
 {
-    const int left = ceilOf(control.left() * mScale + mOffset.x());
-    const int top = ceilOf(control.top() * mScale + mOffset.y());
-    const int right = floorOf((control.right() + 1) * mScale + mOffset.x());
-    const int bottom = floorOf((control.bottom() + 1) * mScale + mOffset.y());
-    return QRect(left, top, std::max(right - left, 0), std::max(bottom - top, 0));
+    return isWhole() ? 0 : ceilOf(1.0 / mScale);
 }
 
 QPoint DeviceGrid::pointerPixel(QPointF position) const

@@ -24,8 +24,9 @@ public:
 
     // The device pixels that any part of `control` lies on.
     QRect cover(const QRect& control) const;
-    // The device pixels that lie wholly inside `control`.
-    QRect inside(const QRect& control) const;
+    // How many control pixels a device pixel on the edge of a rectangle may
+    // reach past it: none on a whole grid.
+    int reach() const;
 
     // Where a device coordinate lies in control coordinates.
     QPointF toControl(QPointF device) const { return (device - mOffset) / mScale; }

@@ -73,14 +73,11 @@ void SketchCanv::Event_Paint(QPainter& g, const QRegion& area)
     const QRegion preview = area & mPreviewArea;
     for (const QRect& r : area - preview)
         showRect(g, r, mBigBuf);
-    // A device pixel on the preview's edge reaches past the part of the work
-    // buffer the preview keeps up to date, and the shape never reaches that
-    // edge: the drawing paints it.
     for (const QRect& r : preview)
-        showRect(g, r, mTempBuf, true);
+        showRect(g, r, mTempBuf);
 }
 
-void SketchCanv::showRect(QPainter& g, const QRect& rect, const QImage& from, bool inside)
+void SketchCanv::showRect(QPainter& g, const QRect& rect, const QImage& from)
 {
     const QRect shown = rect & CanvasRects::controlArea(from.size());
     if (shown.isEmpty())
@@ -92,7 +89,7 @@ void SketchCanv::showRect(QPainter& g, const QRect& rect, const QImage& from, bo
     }
     // Each device pixel the average of the buffer under it, drawn one to one
     // at its place on the screen.
-    const QRect device = inside ? grid.inside(shown) : grid.cover(shown);
+    const QRect device = grid.cover(shown);
     if (device.isEmpty())
         return;
     const QImage picture = BlockReduction::onDevice(from, grid, device);
@@ -179,8 +176,12 @@ void SketchCanv::DrawPreview(int x, int y, QPainter* g)
     const QRect inBuffer = CanvasRects::toBuffer(refresh) & mTempBuf.rect() & mBigBuf.rect();
 
     if (!inBuffer.isEmpty()) {
-        // Restore: the previous preview lies inside this rectangle.
-        copyRect(mTempBuf, mBigBuf, inBuffer);
+        // Restore: the previous preview lies inside this rectangle. Device
+        // pixels on its edge may reach past it, and see the drawing there.
+        const int reach = mShownGrid.reach();
+        copyRect(mTempBuf, mBigBuf,
+                 CanvasRects::toBuffer(refresh.adjusted(-reach, -reach, reach, reach)) & mTempBuf.rect()
+                     & mBigBuf.rect());
         shape.draw(mTempBuf, press, {x, y}, pen.iPenSize, pen.c.rgb(), inBuffer);
     }
 

@@ -69,10 +69,9 @@ protected:
 
 private:
     // Paints `rect` of the control from `from` (mBigBuf or mTempBuf). On a
-    // screen whose device pixels do not line up with control pixels, the
-    // device pixels that `rect` touches are painted, or with `inside` only
-    // those wholly within it.
-    void showRect(QPainter& g, const QRect& rect, const QImage& from, bool inside = false);
+    // screen whose device pixels do not line up with control pixels, every
+    // device pixel that `rect` touches is painted.
+    void showRect(QPainter& g, const QRect& rect, const QImage& from);
     // Grows both buffers to three times the control, keeping the drawing at
     // the top-left; never shrinks them.
     void fitBuffers();

@@ -31,8 +31,8 @@ QImage noise(int w, int h, quint32 seed)
 class TestDeviceGrid : public QObject {
     Q_OBJECT
 private slots:
-    void coverAndInside_data();
-    void coverAndInside();
+    void coverAndReach_data();
+    void coverAndReach();
     void pointerStandsForTheMiddleOfItsDevicePixel_data();
     void pointerStandsForTheMiddleOfItsDevicePixel();
 
@@ -44,34 +44,34 @@ private slots:
     void finePatternIsAveragedNotSampled();
 };
 
-void TestDeviceGrid::coverAndInside_data()
+void TestDeviceGrid::coverAndReach_data()
 {
     QTest::addColumn<DeviceGrid>("grid");
     QTest::addColumn<QRect>("control");
     QTest::addColumn<QRect>("cover");
-    QTest::addColumn<QRect>("inside");
+    QTest::addColumn<int>("reach");
     // clang-format off
     QTest::newRow("whole, moved")  << DeviceGrid(1, QPointF(11, 352)) << QRect(0, 0, 5, 5)
-                                   << QRect(11, 352, 5, 5) << QRect(11, 352, 5, 5);
+                                   << QRect(11, 352, 5, 5) << 0;
     QTest::newRow("twice")         << DeviceGrid(2, QPointF()) << QRect(3, 4, 5, 6)
-                                   << QRect(6, 8, 10, 12) << QRect(6, 8, 10, 12);
+                                   << QRect(6, 8, 10, 12) << 0;
     QTest::newRow("page at 0.92")  << kPageAt92 << QRect(0, 0, 10, 10)
-                                   << QRect(10, 343, 10, 10) << QRect(11, 344, 8, 8);
+                                   << QRect(10, 343, 10, 10) << 2;
     QTest::newRow("half")          << DeviceGrid(0.5, QPointF()) << QRect(3, 3, 4, 4)
-                                   << QRect(1, 1, 3, 3) << QRect(2, 2, 1, 1);
-    QTest::newRow("nothing whole") << DeviceGrid(0.5, QPointF()) << QRect(3, 0, 1, 2)
-                                   << QRect(1, 0, 1, 1) << QRect(2, 0, 0, 1);
+                                   << QRect(1, 1, 3, 3) << 2;
+    QTest::newRow("one and a half") << DeviceGrid(1.5, QPointF(0.75, 0)) << QRect(1, 0, 2, 2)
+                                   << QRect(2, 0, 4, 3) << 1;
     // clang-format on
 }
 
-void TestDeviceGrid::coverAndInside()
+void TestDeviceGrid::coverAndReach()
 {
     QFETCH(DeviceGrid, grid);
     QFETCH(QRect, control);
     QFETCH(QRect, cover);
-    QFETCH(QRect, inside);
+    QFETCH(int, reach);
     QCOMPARE(grid.cover(control), cover);
-    QCOMPARE(grid.inside(control), inside);
+    QCOMPARE(grid.reach(), reach);
 }
 
 void TestDeviceGrid::pointerStandsForTheMiddleOfItsDevicePixel_data()
@@ -180,7 +180,7 @@ void TestDeviceGrid::finePatternIsAveragedNotSampled()
         for (int x = 0; x < big.width(); x += 2)
             big.setPixel(x, y, qRgb(0, 0, 0));
     const DeviceGrid grid(0.67, QPointF(0.4, 0.4));
-    const QImage shown = BlockReduction::onDevice(big, grid, grid.inside(QRect(0, 0, 30, 20)));
+    const QImage shown = BlockReduction::onDevice(big, grid, grid.cover(QRect(1, 1, 28, 18)));
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
             QVERIFY2(qAbs(qGray(shown.pixel(x, y)) - 128) < 32,
