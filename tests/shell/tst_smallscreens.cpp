@@ -103,6 +103,7 @@ private slots:
     void everyWindowFitsTheFreeArea();
     void fittingScreenShowsTheWindowsAsDesigned_data() { addWindowRows(); }
     void fittingScreenShowsTheWindowsAsDesigned();
+    void menuCommandsReachTheWindowInFront();
     void clickDrawsUnderThePointer_data();
     void clickDrawsUnderThePointer();
     void strokeAndSaveMatchTheUnscaledDrawing();
@@ -222,6 +223,20 @@ void TestSmallScreens::fittingScreenShowsTheWindowsAsDesigned()
     const QString reference =
         QDir(QStringLiteral(DOODLE_REFERENCE_DIR)).filePath(window + QStringLiteral(".png"));
     QVERIFY2(ReferencePicture::matches(shown->grab().toImage(), reference, &why), qPrintable(why));
+}
+
+void TestSmallScreens::menuCommandsReachTheWindowInFront()
+{
+    // The window in front is the one the learner sees, host or not.
+    mGlobals.iLessonNumber = 1;
+    LessonPageWindow* page = wWide();
+    QWidget* frame = page->frameWindow();
+    frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame));
+    mMenuBar->runEnablingPass();
+    QVERIFY(mMenuBar->isEnabled(QStringLiteral("FileSave")));
+    mMenuBar->choose(QStringLiteral("NavigationNextPage"));
+    QCOMPARE(testPlatform().sounds(), QStringList{QStringLiteral("SelectCongaHi:100")});
 }
 
 SketchCanv* TestSmallScreens::openCanvas()
