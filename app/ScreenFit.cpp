@@ -24,6 +24,6 @@ QString ScreenFit::tooSmallMessage()
 {
     return QStringLiteral("This screen is smaller than %1 needs, so everything is shown smaller to fit. "
                           "Some words may be hard to read. On a bigger screen, %1 is shown at its "
-                          "proper size.")
+                          "normal size.")
         .arg(productName());
 }
