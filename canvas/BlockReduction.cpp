@@ -30,41 +30,40 @@ QRect clipped(const QImage& buffer, QRect area)
     return area & CanvasRects::controlArea(buffer.size());
 }
 
-// For each device pixel along one axis, the buffer pixels under it and the
-// share of each: `first` is the first buffer pixel, `weights` holds `taps`
-// shares per device pixel, summing to one.
-struct AxisTaps {
-    int taps = 0;
-    std::vector<int> first;
-    std::vector<float> weights;
+// The buffer pixels under one device pixel along an axis, `first` to
+// `last`, and the share of each: the two ends count by how much of them the
+// device pixel covers, every pixel between by a whole one. Shares sum to one.
+struct Span {
+    int first = 0;
+    int last = 0;
+    float firstShare = 1.0f;
+    float middleShare = 0.0f;
+    float lastShare = 0.0f;
+
+    float share(int k) const { return k == first ? firstShare : k == last ? lastShare : middleShare; }
 };
 
 // Device pixels `from` to `from + count` along an axis on which device
 // coordinate d lies at buffer coordinate (d - offset) * perDevice; buffer
 // pixels run from 0 to `length`.
-AxisTaps axisTaps(int from, int count, double offset, double perDevice, int length)
+std::vector<Span> axisSpans(int from, int count, double offset, double perDevice, int length)
 {
-    AxisTaps axis;
-    axis.taps = int(std::ceil(perDevice)) + 1;
-    axis.first.assign(count, 0);
-    axis.weights.assign(std::size_t(count) * axis.taps, 0.0f);
+    std::vector<Span> spans(count);
     for (int i = 0; i < count; ++i) {
         const double begin = std::clamp((from + i - offset) * perDevice, 0.0, double(length));
         const double end = std::clamp((from + i + 1 - offset) * perDevice, 0.0, double(length));
-        int first = std::min(int(std::floor(begin)), length - 1);
-        // A device pixel off the drawing takes the nearest buffer pixel.
-        if (end <= begin) {
-            axis.first[i] = first;
-            axis.weights[std::size_t(i) * axis.taps] = 1.0f;
+        Span& span = spans[i];
+        span.first = std::min(int(std::floor(begin)), length - 1);
+        span.last = std::max(int(std::ceil(end)) - 1, span.first);
+        // A device pixel off the drawing, or within one buffer pixel, takes that pixel.
+        if (span.last == span.first)
             continue;
-        }
-        axis.first[i] = first;
-        float* w = &axis.weights[std::size_t(i) * axis.taps];
-        for (int k = 0; k < axis.taps && first + k < end; ++k)
-            w[k] =
-                float((std::min(end, first + k + 1.0) - std::max(begin, double(first + k))) / (end - begin));
+        const double width = end - begin;
+        span.firstShare = float((span.first + 1 - begin) / width);
+        span.middleShare = float(1.0 / width);
+        span.lastShare = float((end - span.last) / width);
     }
-    return axis;
+    return spans;
 }
 
 }  // namespace
@@ -142,36 +141,44 @@ QImage BlockReduction::onDevice(const QImage& buffer, const DeviceGrid& grid, QR
         return out;
     // Buffer pixels per device pixel.
     const double perDevice = S / grid.scale();
-    const AxisTaps across =
-        axisTaps(device.x(), device.width(), grid.offset().x(), perDevice, drawing.width());
-    const AxisTaps down =
-        axisTaps(device.y(), device.height(), grid.offset().y(), perDevice, drawing.height());
+    const std::vector<Span> across =
+        axisSpans(device.x(), device.width(), grid.offset().x(), perDevice, drawing.width());
+    const std::vector<Span> down =
+        axisSpans(device.y(), device.height(), grid.offset().y(), perDevice, drawing.height());
+    const int firstColumn = across.front().first;
+    const int columns = across.back().last + 1 - firstColumn;
 
-    std::vector<float> row(std::size_t(device.width()) * 3);
+    // Rows first: the buffer rows under a device row are summed by their
+    // shares, one channel after another, then the device pixels are taken
+    // from that one row.
+    std::vector<float> red(columns), green(columns), blue(columns);
     for (int j = 0; j < device.height(); ++j) {
-        std::fill(row.begin(), row.end(), 0.0f);
-        const float* wy = &down.weights[std::size_t(j) * down.taps];
-        for (int ty = 0; ty < down.taps && wy[ty] > 0.0f; ++ty) {
-            const auto* src = reinterpret_cast<const QRgb*>(buffer.constScanLine(down.first[j] + ty));
-            for (int i = 0; i < device.width(); ++i) {
-                const float* wx = &across.weights[std::size_t(i) * across.taps];
-                const QRgb* p = src + across.first[i];
-                float r = 0, g = 0, b = 0;
-                for (int tx = 0; tx < across.taps && wx[tx] > 0.0f; ++tx) {
-                    r += wx[tx] * qRed(p[tx]);
-                    g += wx[tx] * qGreen(p[tx]);
-                    b += wx[tx] * qBlue(p[tx]);
-                }
-                float* sum = &row[std::size_t(i) * 3];
-                sum[0] += wy[ty] * r;
-                sum[1] += wy[ty] * g;
-                sum[2] += wy[ty] * b;
+        std::fill(red.begin(), red.end(), 0.0f);
+        std::fill(green.begin(), green.end(), 0.0f);
+        std::fill(blue.begin(), blue.end(), 0.0f);
+        const Span& rows = down[j];
+        for (int y = rows.first; y <= rows.last; ++y) {
+            const float share = rows.share(y);
+            const auto* src = reinterpret_cast<const QRgb*>(buffer.constScanLine(y)) + firstColumn;
+            for (int k = 0; k < columns; ++k) {
+                const QRgb p = src[k];
+                red[k] += share * float((p >> 16) & 0xffu);
+                green[k] += share * float((p >> 8) & 0xffu);
+                blue[k] += share * float(p & 0xffu);
             }
         }
         auto* dst = reinterpret_cast<QRgb*>(out.scanLine(j));
         for (int i = 0; i < device.width(); ++i) {
-            const float* sum = &row[std::size_t(i) * 3];
-            dst[i] = qRgb(int(sum[0] + 0.5f), int(sum[1] + 0.5f), int(sum[2] + 0.5f));
+            const Span& span = across[i];
+            float r = 0, g = 0, b = 0;
+            for (int x = span.first; x <= span.last; ++x) {
+                const float share = span.share(x);
+                const int k = x - firstColumn;
+                r += share * red[k];
+                g += share * green[k];
+                b += share * blue[k];
+            }
+            dst[i] = qRgb(int(r + 0.5f), int(g + 0.5f), int(b + 0.5f));
         }
     }
     return out;
