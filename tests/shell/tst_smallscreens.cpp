@@ -21,6 +21,7 @@
 #include "Windows.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <cmath>
@@ -104,6 +105,9 @@ private slots:
     void fittingScreenShowsTheWindowsAsDesigned_data() { addWindowRows(); }
     void fittingScreenShowsTheWindowsAsDesigned();
     void menuCommandsReachTheWindowInFront();
+    void pointerShapeShowsThroughTheFrame();
+    void closingTheFrameClosesTheWindow_data();
+    void closingTheFrameClosesTheWindow();
     void clickDrawsUnderThePointer_data();
     void clickDrawsUnderThePointer();
     void strokeAndSaveMatchTheUnscaledDrawing();
@@ -237,6 +241,47 @@ void TestSmallScreens::menuCommandsReachTheWindowInFront()
     QVERIFY(mMenuBar->isEnabled(QStringLiteral("FileSave")));
     mMenuBar->choose(QStringLiteral("NavigationNextPage"));
     QCOMPARE(testPlatform().sounds(), QStringList{QStringLiteral("SelectCongaHi:100")});
+}
+
+void TestSmallScreens::pointerShapeShowsThroughTheFrame()
+{
+    if (mCase.scale == 1.0)
+        QSKIP("the window shows its controls' pointers itself");
+    // Over the web address the pointer becomes a pointing hand.
+    IndexWindow* index = wMain();
+    settle();
+    auto* host = qobject_cast<ScaledWindowHost*>(index->frameWindow());
+    QVERIFY(host);
+    auto* link = control<QWidget>(index, QStringLiteral("stWeb"));
+    const QPointF middle = QPointF(link->mapTo(index, link->rect().center())) * mCase.scale;
+    QTest::mouseMove(host->windowHandle(), middle.toPoint());
+    settle();
+    QCOMPARE(host->viewport()->cursor().shape(), Qt::PointingHandCursor);
+}
+
+void TestSmallScreens::closingTheFrameClosesTheWindow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QList<int>>("quits");
+    // clang-format off
+    QTest::newRow("index: the program ends") << QStringLiteral("index") << QList<int>{0};
+    QTest::newRow("help: the program goes on") << QStringLiteral("help") << QList<int>{};
+    // clang-format on
+}
+
+void TestSmallScreens::closingTheFrameClosesTheWindow()
+{
+    // The learner closes the window they see, through its title bar.
+    QFETCH(QString, window);
+    QFETCH(QList<int>, quits);
+    QPointer<DocumentWindow> shown = openWindow(window);
+    settle();
+    QPointer<QWidget> frame = shown->frameWindow();
+    QVERIFY(frame->close());
+    settle();
+    QVERIFY(!shown);
+    QVERIFY(!frame);
+    QCOMPARE(testPlatform().quits(), quits);
 }
 
 SketchCanv* TestSmallScreens::openCanvas()
