@@ -32,7 +32,7 @@ DocumentWindow::~DocumentWindow()
 {
     if (mHost) {
         hide();
-        delete mHost;
+        delete mHost.data();
     }
 }
 
@@ -93,7 +93,7 @@ void DocumentWindow::centreOnScreen()
 QWidget* DocumentWindow::frameWindow()
 {
     ensureHost();
-    return mHost ? static_cast<QWidget*>(mHost) : this;
+    return mHost ? static_cast<QWidget*>(mHost.data()) : this;
 }
 
 DocumentWindow* DocumentWindow::shownIn(QWidget* topLevel)

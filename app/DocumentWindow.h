@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <map>
 
@@ -61,7 +62,7 @@ private:
     void ensureHost();
 
     QWidget* mContent;
-    ScaledWindowHost* mHost = nullptr;
+    QPointer<ScaledWindowHost> mHost;
     bool mEmbedding = false;
     std::map<QString, std::function<void()>> mHandlers;
 };

@@ -19,8 +19,9 @@ public:
     static QImage pickCentre(const QImage& buffer);
 
     // The image to paint for `area` on a screen of `dpr` device pixels per
-    // control pixel: averaged blocks at 1, area-averaged down to device
-    // pixels above, so a high-density screen shows the finer drawing.
+    // control pixel, where control pixels are whole device pixels: averaged
+    // blocks at 1, area-averaged down to device pixels at 2 or 3, so a
+    // high-density screen shows the finer drawing. Other screens take onDevice.
     static QImage forScreen(const QImage& buffer, QRect area, qreal dpr);
 
     // The device pixels `device` of a screen whose pixels lie on the control
