@@ -211,8 +211,8 @@ void TestSmallScreens::everyWindowFitsTheFreeArea()
     QCOMPARE(host->scale(), mCase.scale);
     QCOMPARE(host->size(), QSize(int(std::ceil(shown->width() * mCase.scale)),
                                  int(std::ceil(shown->height() * mCase.scale))));
-    QCOMPARE(shown->content()->size(),
-             window.startsWith(QLatin1String("lesson")) ? QSize(1005, 765) : shown->content()->size());
+    if (window.startsWith(QLatin1String("lesson")))
+        QCOMPARE(shown->content()->size(), QSize(1005, 765));
 }
 
 void TestSmallScreens::fittingScreenShowsTheWindowsAsDesigned()
