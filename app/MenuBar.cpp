@@ -163,7 +163,10 @@ void MenuBar::setFrontmostProvider(std::function<QWidget*()> provider)
 
 QWidget* MenuBar::frontmost() const
 {
-    return mFrontmost ? mFrontmost() : QApplication::activeWindow();
+    // A window shown scaled is active through its host.
+    QWidget* active = mFrontmost ? mFrontmost() : QApplication::activeWindow();
+    DocumentWindow* window = DocumentWindow::shownIn(active);
+    return window ? window : active;
 }
 
 void MenuBar::runEnablingPass()

@@ -1,10 +1,12 @@
 #include "BlockReduction.h"
 
 #include "CanvasRects.h"
+#include "DeviceGrid.h"
 
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -26,6 +28,42 @@ const std::array<std::uint8_t, 9 * 255 + 1>& ninths()
 QRect clipped(const QImage& buffer, QRect area)
 {
     return area & CanvasRects::controlArea(buffer.size());
+}
+
+// The buffer pixels under one device pixel along an axis, `first` to
+// `last`, and the share of each: the two ends count by how much of them the
+// device pixel covers, every pixel between by a whole one. Shares sum to one.
+struct Span {
+    int first = 0;
+    int last = 0;
+    float firstShare = 1.0f;
+    float middleShare = 0.0f;
+    float lastShare = 0.0f;
+
+    float share(int k) const { return k == first ? firstShare : k == last ? lastShare : middleShare; }
+};
+
+// Device pixels `from` to `from + count` along an axis on which device
+// coordinate d lies at buffer coordinate (d - offset) * perDevice; buffer
+// pixels run from 0 to `length`.
+std::vector<Span> axisSpans(int from, int count, double offset, double perDevice, int length)
+{
+    std::vector<Span> spans(count);
+    for (int i = 0; i < count; ++i) {
+        const double begin = std::clamp((from + i - offset) * perDevice, 0.0, double(length));
+        const double end = std::clamp((from + i + 1 - offset) * perDevice, 0.0, double(length));
+        Span& span = spans[i];
+        span.first = std::min(int(std::floor(begin)), length - 1);
+        span.last = std::max(int(std::ceil(end)) - 1, span.first);
+        // A device pixel off the drawing, or within one buffer pixel, takes that pixel.
+        if (span.last == span.first)
+            continue;
+        const double width = end - begin;
+        span.firstShare = float((span.first + 1 - begin) / width);
+        span.middleShare = float(1.0 / width);
+        span.lastShare = float((end - span.last) / width);
+    }
+    return spans;
 }
 
 }  // namespace
@@ -90,5 +128,58 @@ QImage BlockReduction::forScreen(const QImage& buffer, QRect area, qreal dpr)
     QImage out =
         device == part.size() ? part : part.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     out.setDevicePixelRatio(dpr);
+    return out;
+}
+
+QImage BlockReduction::onDevice(const QImage& buffer, const DeviceGrid& grid, QRect device)
+{
+    if (buffer.depth() != 32)
+        return onDevice(buffer.convertToFormat(QImage::Format_RGB32), grid, device);
+    QImage out(device.size(), QImage::Format_RGB32);
+    const QRect drawing = CanvasRects::toBuffer(CanvasRects::controlArea(buffer.size()));
+    if (device.isEmpty() || drawing.isEmpty())
+        return out;
+    // Buffer pixels per device pixel.
+    const double perDevice = S / grid.scale();
+    const std::vector<Span> across =
+        axisSpans(device.x(), device.width(), grid.offset().x(), perDevice, drawing.width());
+    const std::vector<Span> down =
+        axisSpans(device.y(), device.height(), grid.offset().y(), perDevice, drawing.height());
+    const int firstColumn = across.front().first;
+    const int columns = across.back().last + 1 - firstColumn;
+
+    // Rows first: the buffer rows under a device row are summed by their
+    // shares, one channel after another, then the device pixels are taken
+    // from that one row.
+    std::vector<float> red(columns), green(columns), blue(columns);
+    for (int j = 0; j < device.height(); ++j) {
+        std::fill(red.begin(), red.end(), 0.0f);
+        std::fill(green.begin(), green.end(), 0.0f);
+        std::fill(blue.begin(), blue.end(), 0.0f);
+        const Span& rows = down[j];
+        for (int y = rows.first; y <= rows.last; ++y) {
+            const float share = rows.share(y);
+            const auto* src = reinterpret_cast<const QRgb*>(buffer.constScanLine(y)) + firstColumn;
+            for (int k = 0; k < columns; ++k) {
+                const QRgb p = src[k];
+                red[k] += share * float((p >> 16) & 0xffu);
+                green[k] += share * float((p >> 8) & 0xffu);
+                blue[k] += share * float(p & 0xffu);
+            }
+        }
+        auto* dst = reinterpret_cast<QRgb*>(out.scanLine(j));
+        for (int i = 0; i < device.width(); ++i) {
+            const Span& span = across[i];
+            float r = 0, g = 0, b = 0;
+            for (int x = span.first; x <= span.last; ++x) {
+                const float share = span.share(x);
+                const int k = x - firstColumn;
+                r += share * red[k];
+                g += share * green[k];
+                b += share * blue[k];
+            }
+            dst[i] = qRgb(int(r + 0.5f), int(g + 0.5f), int(b + 0.5f));
+        }
+    }
     return out;
 }

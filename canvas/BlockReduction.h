@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QRect>
 
+class DeviceGrid;
+
 // Brings the drawing buffer down to control size, one 3 x 3 block of buffer
 // pixels per control pixel. Rectangles are in control pixels and are clipped
 // to the blocks the buffer holds. Results are Format_RGB32.
@@ -17,7 +19,16 @@ public:
     static QImage pickCentre(const QImage& buffer);
 
     // The image to paint for `area` on a screen of `dpr` device pixels per
-    // control pixel: averaged blocks at 1, area-averaged down to device
-    // pixels above, so a high-density screen shows the finer drawing.
+    // control pixel, where control pixels are whole device pixels: averaged
+    // blocks at 1, area-averaged down to device pixels at 2 or 3, so a
+    // high-density screen shows the finer drawing. Other screens take onDevice.
     static QImage forScreen(const QImage& buffer, QRect area, qreal dpr);
+
+    // The device pixels `device` of a screen whose pixels lie on the control
+    // as `grid` says, each the average of the buffer area under it: where a
+    // device pixel's edges fall inside control pixels, the part of a buffer
+    // pixel under it counts by its share. A device pixel that reaches past
+    // the drawing averages the part it covers. One image pixel per device
+    // pixel, to be drawn unscaled.
+    static QImage onDevice(const QImage& buffer, const DeviceGrid& grid, QRect device);
 };

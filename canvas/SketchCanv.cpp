@@ -11,7 +11,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
-#include <QtMath>
 
 #include <algorithm>
 
@@ -33,12 +32,6 @@ void copyRect(QImage& to, const QImage& from, const QRect& r)
         const auto* src = reinterpret_cast<const QRgb*>(from.constScanLine(y)) + r.x();
         std::copy(src, src + r.width(), reinterpret_cast<QRgb*>(to.scanLine(y)) + r.x());
     }
-}
-
-QPoint controlPoint(const QMouseEvent* event)
-{
-    const QPointF at = event->position();
-    return QPoint(qFloor(at.x()), qFloor(at.y()));
 }
 
 }  // namespace
@@ -97,7 +90,22 @@ void SketchCanv::showRect(QPainter& g, const QRect& rect, const QImage& from)
     const QRect shown = rect & CanvasRects::controlArea(from.size());
     if (shown.isEmpty())
         return;
-    g.drawImage(shown.topLeft(), BlockReduction::forScreen(from, shown, g.device()->devicePixelRatioF()));
+    const DeviceGrid grid = DeviceGrid::of(g.deviceTransform());
+    if (grid.isWhole()) {
+        g.drawImage(shown.topLeft(), BlockReduction::forScreen(from, shown, g.device()->devicePixelRatioF()));
+        return;
+    }
+    // Each device pixel the average of the buffer under it, drawn one to one
+    // at its place on the screen.
+    const QRect device = grid.cover(shown);
+    if (device.isEmpty())
+        return;
+    const QImage picture = BlockReduction::onDevice(from, grid, device);
+    g.save();
+    g.setWorldTransform(QTransform::fromTranslate(device.x(), device.y()) * g.deviceTransform().inverted()
+                        * g.worldTransform());
+    g.drawImage(0, 0, picture);
+    g.restore();
 }
 
 bool SketchCanv::Event_MouseDown(int x, int y)
@@ -217,7 +225,9 @@ void SketchCanv::mRedo()
 
 void SketchCanv::mShowPen()
 {
-    setCursor(PenCursor::cursor(pen.iPenSize, pen.c == QColor(Qt::white), devicePixelRatioF()));
+    // The scale the control is shown at: on a shrunk window that is less
+    // than the screen's own, and the square must match the stroke it makes.
+    setCursor(PenCursor::cursor(pen.iPenSize, pen.c == QColor(Qt::white), mShownGrid.scale()));
 }
 
 void SketchCanv::DrawTo(int x, int y, QPainter* g)
@@ -256,8 +266,12 @@ void SketchCanv::DrawPreview(int x, int y, QPainter* g)
     const QRect inBuffer = CanvasRects::toBuffer(refresh) & mTempBuf.rect() & mBigBuf.rect();
 
     if (!inBuffer.isEmpty()) {
-        // Restore: the previous preview lies inside this rectangle.
-        copyRect(mTempBuf, mBigBuf, inBuffer);
+        // Restore: the previous preview lies inside this rectangle. Device
+        // pixels on its edge may reach past it, and see the drawing there.
+        const int reach = mShownGrid.reach();
+        copyRect(mTempBuf, mBigBuf,
+                 CanvasRects::toBuffer(refresh.adjusted(-reach, -reach, reach, reach)) & mTempBuf.rect()
+                     & mBigBuf.rect());
         shape.draw(mTempBuf, press, {x, y}, pen.iPenSize, pen.c.rgb(), inBuffer);
     }
 
@@ -301,6 +315,11 @@ void SketchCanv::mSave()
 void SketchCanv::paintEvent(QPaintEvent* event)
 {
     QPainter g(this);
+    const DeviceGrid shown = DeviceGrid::of(g.deviceTransform());
+    const bool rescaled = shown.scale() != mShownGrid.scale();
+    mShownGrid = shown;
+    if (rescaled)
+        mShowPen();
     Event_Paint(g, event->region());
 }
 
@@ -310,7 +329,7 @@ void SketchCanv::mousePressEvent(QMouseEvent* event)
         QWidget::mousePressEvent(event);
         return;
     }
-    const QPoint at = controlPoint(event);
+    const QPoint at = mShownGrid.pointerPixel(event->position());
     if (Event_MouseDown(at.x(), at.y()))
         event->accept();
 }
@@ -319,7 +338,7 @@ void SketchCanv::mouseMoveEvent(QMouseEvent* event)
 {
     if (!(event->buttons() & Qt::LeftButton) || mTrackMode == TrackMode::None)
         return;
-    const QPoint at = controlPoint(event);
+    const QPoint at = mShownGrid.pointerPixel(event->position());
     Event_MouseDrag(at.x(), at.y());
 }
 
@@ -327,6 +346,6 @@ void SketchCanv::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    const QPoint at = controlPoint(event);
+    const QPoint at = mShownGrid.pointerPixel(event->position());
     Event_MouseUp(at.x(), at.y());
 }

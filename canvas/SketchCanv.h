@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeviceGrid.h"
 #include "DrawingHistory.h"
 #include "Pen.h"
 
@@ -88,7 +89,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // Paints `rect` of the control from `from` (mBigBuf or mTempBuf).
+    // Paints `rect` of the control from `from` (mBigBuf or mTempBuf). On a
+    // screen whose device pixels do not line up with control pixels, every
+    // device pixel that `rect` touches is painted.
     void showRect(QPainter& g, const QRect& rect, const QImage& from);
     // Grows both buffers to three times the control, keeping the drawing at
     // the top-left; never shrinks them.
@@ -117,4 +120,7 @@ private:
     QRect mCopyBehind;
     int mLessonNumber = 1;
     DrawingHistory mHistory;
+    // How the control lay on the screen's pixels at the last paint, so that
+    // the pointer maps to what the learner sees.
+    DeviceGrid mShownGrid;
 };

@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include "AboutWindow.h"
+#include "DocumentWindow.h"
 #include "Globals.h"
 #include "HelpWindow.h"
 #include "IndexWindow.h"
@@ -32,11 +33,12 @@ void App::Event_EnableMenuItems(MenuBar& bar)
 
 namespace {
 
-// Shows `window` in front, as it was: an open window keeps what it shows.
-void bringForward(QWidget* window)
+// Shows `shown` in front, as it was: an open window keeps what it shows.
+void bringForward(DocumentWindow* shown)
 {
+    QWidget* window = shown->frameWindow();
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
+    shown->show();  // and its host with it
     window->raise();
     window->activateWindow();
 }

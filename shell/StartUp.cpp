@@ -4,6 +4,7 @@
 #include "DocumentWindow.h"
 #include "FileTypes.h"
 #include "IndexWindow.h"
+#include "ScreenScaling.h"
 #include "Windows.h"
 
 #include <cstdlib>
@@ -28,6 +29,8 @@ StartUp::StartUp(int& argc, char** argv) : mApp(argc, argv)
     installMenuBar(&mMenuBar);
     mApp.bindMenuHandlers(mMenuBar);
     mApp.Event_Open();
+    if (!quitRequested())
+        mScreenFit = ScreenScaling::apply();
 }
 
 StartUp::~StartUp()
@@ -40,7 +43,9 @@ IndexWindow* StartUp::openFirstWindow()
 {
     // The index window's own close decides when the program ends.
     mApp.setQuitOnLastWindowClosed(false);
-    return wMain();
+    IndexWindow* index = wMain();
+    ScreenScaling::tellIfTooSmall(mScreenFit);
+    return index;
 }
 
 int StartUp::exec()

@@ -3,6 +3,7 @@
 #include "App.h"
 #include "MenuBar.h"
 #include "QtPlatform.h"
+#include "ScreenFit.h"
 
 class IndexWindow;
 
@@ -34,4 +35,5 @@ private:
     App mApp;
     QtPlatform mSeam;
     MenuBar mMenuBar;
+    ScreenFit::Decision mScreenFit;
 };

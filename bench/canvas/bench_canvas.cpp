@@ -1,6 +1,6 @@
 // Speed of the canvas on the wide layout (982 x 341, buffers 2946 x 1023):
 // one freehand drag step at the largest pen, one preview step of a line
-// across the whole width, a full repaint and a save.
+// across the whole width, a full repaint (also on a scaled screen) and a save.
 #include "BenchCanvas.h"
 #include "DrawingFile.h"
 
@@ -102,6 +102,22 @@ void BM_FullRepaint(benchmark::State& state)
         cv->Event_Paint(g, all);
 }
 CANVAS_BENCHMARK(BM_FullRepaint);
+
+// The same on a 1366 x 768 screen, where the interface shows at 0.92 and
+// each device pixel is the area average of the buffer under it.
+void BM_FullRepaintAt92(benchmark::State& state)
+{
+    auto cv = wideCanvas(false);
+    scribble(*cv);
+    QImage screen(kWide, QImage::Format_RGB32);
+    QPainter g(&screen);
+    g.translate(11 * 0.92, 373 * 0.92);
+    g.scale(0.92, 0.92);
+    const QRegion all(QRect(QPoint(0, 0), kWide));
+    for (auto _ : state)
+        cv->Event_Paint(g, all);
+}
+CANVAS_BENCHMARK(BM_FullRepaintAt92);
 
 // For comparison: the same repaint through Qt's own smooth scaling.
 void BM_FullRepaintQtSmoothScaling(benchmark::State& state)
