@@ -2,13 +2,11 @@
 // that whole-process runs time launch to first paint.
 //   startup_probe --make-bundle DIR   puts a copy of itself in DIR/Doodlewise.app
 //                                     with the build's media, and exits
-//   startup_probe --bare              shows a bare window instead, for comparison
 //   startup_probe                     (inside such a bundle) the real start-up
 //   startup_probe --open-lesson N     the real start-up, then lesson N opened from
 //                                     the index; prints the peak memory
 //     ... --strokes K                 and K strokes drawn across its canvas, each a
 //                                     step of the drawing's history
-//   startup_probe --bare --memory     a bare window; prints its peak memory
 #include "IndexWindow.h"
 #include "SketchCanv.h"
 #include "StartUp.h"
@@ -119,19 +117,6 @@ int main(int argc, char** argv)
         QCoreApplication core(argc, argv);
         return makeBundle(QString::fromLocal8Bit(argv[2]));
     }
-    if (mode == "--bare") {
-        QApplication app(argc, argv);
-        QWidget window;
-        window.resize(1005, 550);
-        FirstPaint watcher(&window);
-        app.installEventFilter(&watcher);
-        window.show();
-        const int status = app.exec();
-        if (argc > 2 && QByteArray(argv[2]) == "--memory")
-            std::printf("peak memory: %.1f MiB\n", peakMiB());
-        return status;
-    }
-
     StartUp program(argc, argv);
     if (program.quitRequested())
         return program.exitStatus();

@@ -72,12 +72,13 @@ struct Line {
     double floor = 0;
     double ratioLimit = 0;     // 0: no ratio limit
     double absoluteLimit = 0;  // in `unit`; 0: no absolute limit
+    bool alsoHolds = true;     // a further condition, told on a line of its own
 };
 
 inline bool holds(const Line& line)
 {
     const double ratio = line.measured / line.floor;
-    return (line.ratioLimit <= 0 || ratio <= line.ratioLimit)
+    return line.alsoHolds && (line.ratioLimit <= 0 || ratio <= line.ratioLimit)
            && (line.absoluteLimit <= 0 || line.measured <= line.absoluteLimit);
 }
 
