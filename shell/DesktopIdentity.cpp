@@ -27,14 +27,14 @@ void nameProgram()
 QIcon icon()
 {
     // The build lays the sizes out as the icon theme does: <n>x<n>/apps/<id>.png.
-    QMap<int, QString> files;
+    QList<IconFiles::File> files;
     QDirIterator sizes(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files,
                        QDirIterator::Subdirectories);
     while (sizes.hasNext()) {
         const QString file = sizes.next();
         const int side = file.section(QLatin1Char('/'), -3, -3).section(QLatin1Char('x'), 0, 0).toInt();
         if (side > 0)
-            files.insert(side, file);
+            files.append({QSize(side, side), file});
     }
     return QIcon(new IconFiles(files));
 }

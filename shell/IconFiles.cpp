@@ -2,21 +2,47 @@
 
 #include <QPainter>
 
-QPixmap IconFiles::pixmap(const QSize& size, QIcon::Mode, QIcon::State)
+#include <algorithm>
+
+IconFiles::IconFiles(QList<File> files) : mFiles(std::move(files))
+{
+    std::sort(mFiles.begin(), mFiles.end(),
+              [](const File& a, const File& b) { return a.size.width() < b.size.width(); });
+}
+
+int IconFiles::pick(const QSize& size) const
 {
     if (mFiles.isEmpty() || size.isEmpty())
+        return -1;
+    for (int i = 0; i < int(mFiles.size()); ++i)
+        if (mFiles[i].size.width() >= size.width() && mFiles[i].size.height() >= size.height())
+            return i;
+    return int(mFiles.size()) - 1;
+}
+
+QSize IconFiles::actualSize(const QSize& size, QIcon::Mode, QIcon::State)
+{
+    const int i = pick(size);
+    if (i < 0)
         return {};
-    // The smallest drawing at least as big as asked for, else the biggest.
-    const int side = qMax(size.width(), size.height());
-    auto file = mFiles.lowerBound(side);
-    if (file == mFiles.end())
-        --file;
-    QPixmap& read = mRead[file.key()];
+    const QSize drawn = mFiles[i].size;
+    return drawn.width() <= size.width() && drawn.height() <= size.height()
+               ? drawn
+               : drawn.scaled(size, Qt::KeepAspectRatio);
+}
+
+QPixmap IconFiles::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state)
+{
+    const int i = pick(size);
+    if (i < 0)
+        return {};
+    QPixmap& read = mRead[i];
     if (read.isNull())
-        read = QPixmap(file.value(), "PNG");
-    if (read.isNull() || read.size() == size)
+        read = QPixmap(mFiles[i].path, "PNG");
+    const QSize wanted = actualSize(size, mode, state);
+    if (read.isNull() || read.size() == wanted)
         return read;
-    return read.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return read.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 void IconFiles::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state)
@@ -27,7 +53,7 @@ void IconFiles::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QI
 QList<QSize> IconFiles::availableSizes(QIcon::Mode, QIcon::State)
 {
     QList<QSize> sizes;
-    for (int side : mFiles.keys())
-        sizes.append(QSize(side, side));
+    for (const File& file : mFiles)
+        sizes.append(file.size);
     return sizes;
 }

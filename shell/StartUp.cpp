@@ -4,6 +4,7 @@
 #include "DocumentWindow.h"
 #include "FileTypes.h"
 #include "IndexWindow.h"
+#include "ProgramStyle.h"
 #include "Windows.h"
 
 #include <cstdlib>
@@ -24,6 +25,7 @@ StartUp::Preliminaries::Preliminaries()
 StartUp::StartUp(int& argc, char** argv) : mApp(argc, argv)
 {
     mApp.setWindowIcon(DesktopIdentity::icon());
+    QApplication::setStyle(new ProgramStyle);
     setPlatform(&mSeam);
     installMenuBar(&mMenuBar);
     mApp.bindMenuHandlers(mMenuBar);
