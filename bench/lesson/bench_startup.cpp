@@ -86,6 +86,7 @@ int main()
         return 1;
     const std::string program = (work / "Doodlewise.app/Contents/MacOS/Doodlewise").string();
     const std::vector<std::string> bare = {(here / "bare_window").string()};
+    const std::vector<std::string> bareText = {(here / "bare_window").string(), "--text"};
     const std::vector<std::string> index = {program};
 
     // Start-up: warm the file cache, then alternate.
@@ -94,10 +95,13 @@ int main()
         if (failed(run(bare), bare) || failed(run(index), index))
             return 1;
     }
-    budget::Pair wall, cpu;
+    budget::Pair wall, cpu, text;
     for (int i = 0; i < rounds; ++i) {
         const Run b = run(bare);
         const Run p = run(index);
+        const Run t = run(bareText);
+        text.program.rounds.push_back(t.wallMs);
+        text.floor.rounds.push_back(b.wallMs);
         wall.floor.rounds.push_back(b.wallMs);
         cpu.floor.rounds.push_back(b.cpuMs);
         wall.program.rounds.push_back(p.wallMs);
@@ -105,6 +109,8 @@ int main()
     }
     budget::describe("start-up wall", wall, "ms", "index window", "bare window");
     budget::describe("start-up cpu", cpu, "ms", "index window", "bare window");
+    budget::describe("start-up, for comparison", text, "ms", "bare window with one line of text",
+                     "bare window");
     // The line gives the wall time; it holds only when the CPU time does too.
     budget::Line startUp{"start-up", "ms", wall.program.median(), wall.floor.median(), kStartUpLimit, 0};
     const double cpuRatio = cpu.program.median() / cpu.floor.median();
