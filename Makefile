@@ -22,9 +22,11 @@ run: build
 test: build
 	@ctest --preset $(PRESET)
 
+# Every benchmark, then one line per budget: measured against its floor in
+# the same run, ok or MISS.
 bench: configure
 	@cmake --build --preset $(PRESET) --target benchmarks
-	@for b in $(BUILD)/bench/bench_*; do "$$b"; done
+	@bash bench/run-all.sh $(BUILD)/bench
 
 contact-sheets: configure
 	@cmake --build --preset $(PRESET) --target contact-sheets

@@ -1,6 +1,7 @@
 #include "MediaItems.h"
 
 #include "Installation.h"
+#include "PaletteBitmap.h"
 #include "WavCheck.h"
 
 #include <QDir>
@@ -29,7 +30,19 @@ const QPixmap* PictureItem::get()
     if (!mPic) {
         const QString folder = Installation::resourceFolder();
         if (!folder.isEmpty()) {
-            QPixmap pic(QDir(folder).filePath(QString::fromLatin1(mFileName)), "BMP");
+            const QString path = QDir(folder).filePath(QString::fromLatin1(mFileName));
+            QPixmap pic;
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly)) {
+                // The installation's own kind of BMP without Qt's plugins;
+                // any other file as Qt reads it.
+                const QByteArray bytes = file.readAll();
+                const QImage palette = PaletteBitmap::read(bytes);
+                if (!palette.isNull())
+                    pic = QPixmap::fromImage(palette);
+                else
+                    pic.loadFromData(bytes, "BMP");
+            }
             if (!pic.isNull())
                 mPic = std::make_unique<QPixmap>(std::move(pic));
         }

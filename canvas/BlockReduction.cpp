@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr int S = CanvasRects::kScale;
@@ -28,6 +32,97 @@ const std::array<std::uint8_t, 9 * 255 + 1>& ninths()
 QRect clipped(const QImage& buffer, QRect area)
 {
     return area & CanvasRects::controlArea(buffer.size());
+}
+
+// One output row of blocks, pixel by pixel: control pixels x0..x0+width-1
+// from the three buffer rows r0..r2 (already at the first block).
+void averageRowPlain(const QRgb* r0, const QRgb* r1, const QRgb* r2, QRgb* dst, int width)
+{
+    const auto& div9 = ninths();
+    for (int x = 0; x < width; ++x) {
+        // Red and blue sum side by side in 16-bit lanes; 9 x 255 fits.
+        std::uint32_t rb = 0, g = 0;
+        for (int k = 0; k < S; ++k) {
+            const QRgb p0 = r0[k], p1 = r1[k], p2 = r2[k];
+            rb += (p0 & 0x00ff00ffu) + (p1 & 0x00ff00ffu) + (p2 & 0x00ff00ffu);
+            g += ((p0 >> 8) & 0xffu) + ((p1 >> 8) & 0xffu) + ((p2 >> 8) & 0xffu);
+        }
+        dst[x] = 0xff000000u | (std::uint32_t(div9[rb >> 16]) << 16) | (std::uint32_t(div9[g]) << 8)
+                 | div9[rb & 0xffffu];
+        r0 += S;
+        r1 += S;
+        r2 += S;
+    }
+}
+
+#ifdef __SSE2__
+// Four control pixels at a time. The three rows are summed per channel in
+// 16-bit lanes, then each block's three column sums; the division by nine,
+// rounded, is (s + 4) * 7282 >> 16, exact for every sum up to 9 x 255 + 4.
+inline __m128i columnSums(const QRgb* r0, const QRgb* r1, const QRgb* r2, __m128i& high)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r0));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r1));
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r2));
+    high = _mm_add_epi16(_mm_add_epi16(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero)),
+                         _mm_unpackhi_epi8(c, zero));
+    return _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero)),
+                         _mm_unpacklo_epi8(c, zero));
+}
+
+// One 64-bit half of a (0 low, 1 high), then one of b.
+template <int FromA, int FromB> inline __m128i halves(__m128i a, __m128i b)
+{
+    return _mm_castpd_si128(_mm_shuffle_pd(_mm_castsi128_pd(a), _mm_castsi128_pd(b), FromA | (FromB << 1)));
+}
+
+void averageRow(const QRgb* r0, const QRgb* r1, const QRgb* r2, QRgb* dst, int width)
+{
+    const __m128i four = _mm_set1_epi16(4);
+    const __m128i reciprocal = _mm_set1_epi16(7282);
+    const __m128i opaque = _mm_set1_epi32(int(0xff000000u));
+    int x = 0;
+    // Twelve buffer pixels make four blocks: s0..s5 hold two column sums each.
+    for (; x + 4 <= width; x += 4) {
+        __m128i s1, s3, s5;
+        const __m128i s0 = columnSums(r0, r1, r2, s1);
+        const __m128i s2 = columnSums(r0 + 4, r1 + 4, r2 + 4, s3);
+        const __m128i s4 = columnSums(r0 + 8, r1 + 8, r2 + 8, s5);
+        // s0 = c0 c1, s1 = c2 c3, s2 = c4 c5, s3 = c6 c7, s4 = c8 c9, s5 = c10 c11:
+        // blocks 0 and 1 are c0+c1+c2 and c3+c4+c5, blocks 2 and 3 likewise.
+        const __m128i blocks01 =
+            _mm_add_epi16(_mm_add_epi16(halves<0, 1>(s0, s1), halves<1, 0>(s0, s2)), halves<0, 1>(s1, s2));
+        const __m128i blocks23 =
+            _mm_add_epi16(_mm_add_epi16(halves<0, 1>(s3, s4), halves<1, 0>(s3, s5)), halves<0, 1>(s4, s5));
+        const __m128i q01 = _mm_mulhi_epu16(_mm_add_epi16(blocks01, four), reciprocal);
+        const __m128i q23 = _mm_mulhi_epu16(_mm_add_epi16(blocks23, four), reciprocal);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x),
+                         _mm_or_si128(_mm_packus_epi16(q01, q23), opaque));
+        r0 += 4 * S;
+        r1 += 4 * S;
+        r2 += 4 * S;
+    }
+    averageRowPlain(r0, r1, r2, dst + x, width - x);
+}
+#else
+void averageRow(const QRgb* r0, const QRgb* r1, const QRgb* r2, QRgb* dst, int width)
+{
+    averageRowPlain(r0, r1, r2, dst, width);
+}
+#endif
+
+template <typename Row> QRect reduceInto(QImage& out, const QImage& buffer, QRect area, Row row)
+{
+    area = clipped(buffer, area);
+    for (int y = 0; y < area.height(); ++y) {
+        const int by = S * (area.y() + y);
+        const auto* r0 = reinterpret_cast<const QRgb*>(buffer.constScanLine(by)) + S * area.x();
+        const auto* r1 = reinterpret_cast<const QRgb*>(buffer.constScanLine(by + 1)) + S * area.x();
+        const auto* r2 = reinterpret_cast<const QRgb*>(buffer.constScanLine(by + 2)) + S * area.x();
+        row(r0, r1, r2, reinterpret_cast<QRgb*>(out.scanLine(y)), area.width());
+    }
+    return area;
 }
 
 // The buffer pixels under one device pixel along an axis, `first` to
@@ -72,34 +167,22 @@ QImage BlockReduction::average(const QImage& buffer, QRect area)
 {
     if (buffer.depth() != 32)
         return average(buffer.convertToFormat(QImage::Format_RGB32), area);
-    area = clipped(buffer, area);
-    QImage out(area.size(), QImage::Format_RGB32);
-    if (area.isEmpty())
-        return out;
-    const auto& div9 = ninths();
-    const int width = area.width();
+    QImage out(clipped(buffer, area).size(), QImage::Format_RGB32);
+    averageInto(out, buffer, area);
+    return out;
+}
 
-    for (int y = 0; y < area.height(); ++y) {
-        const int by = S * (area.y() + y);
-        const auto* r0 = reinterpret_cast<const QRgb*>(buffer.constScanLine(by)) + S * area.x();
-        const auto* r1 = reinterpret_cast<const QRgb*>(buffer.constScanLine(by + 1)) + S * area.x();
-        const auto* r2 = reinterpret_cast<const QRgb*>(buffer.constScanLine(by + 2)) + S * area.x();
-        auto* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            // Red and blue sum side by side in 16-bit lanes; 9 x 255 fits.
-            std::uint32_t rb = 0, g = 0;
-            for (int k = 0; k < S; ++k) {
-                const QRgb p0 = r0[k], p1 = r1[k], p2 = r2[k];
-                rb += (p0 & 0x00ff00ffu) + (p1 & 0x00ff00ffu) + (p2 & 0x00ff00ffu);
-                g += ((p0 >> 8) & 0xffu) + ((p1 >> 8) & 0xffu) + ((p2 >> 8) & 0xffu);
-            }
-            dst[x] = 0xff000000u | (std::uint32_t(div9[rb >> 16]) << 16) | (std::uint32_t(div9[g]) << 8)
-                     | div9[rb & 0xffffu];
-            r0 += S;
-            r1 += S;
-            r2 += S;
-        }
-    }
+QRect BlockReduction::averageInto(QImage& out, const QImage& buffer, QRect area)
+{
+    return reduceInto(out, buffer, area, averageRow);
+}
+
+QImage BlockReduction::averagePlain(const QImage& buffer, QRect area)
+{
+    if (buffer.depth() != 32)
+        return averagePlain(buffer.convertToFormat(QImage::Format_RGB32), area);
+    QImage out(clipped(buffer, area).size(), QImage::Format_RGB32);
+    reduceInto(out, buffer, area, averageRowPlain);
     return out;
 }
 

@@ -13,6 +13,13 @@ public:
     // Each block becomes its average: what the screen shows, so strokes get
     // smooth edges there.
     static QImage average(const QImage& buffer, QRect area);
+    // The same into the top-left of `out` (Format_RGB32, at least the size
+    // of the clipped area), so a painter can reuse one small picture; the
+    // clipped area. `buffer` must be 32-bit.
+    static QRect averageInto(QImage& out, const QImage& buffer, QRect area);
+    // The same average one pixel at a time: the reference the vector code
+    // must match bit for bit.
+    static QImage averagePlain(const QImage& buffer, QRect area);
 
     // Each block becomes its centre pixel: no smoothing, so a 2-pixel stroke
     // stays exactly 2 pixels wide in a saved file.

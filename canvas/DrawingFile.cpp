@@ -49,7 +49,8 @@ bool DrawingFile::write(const QImage& buffer, const QString& path, QString* erro
     QSaveFile file(path);
     if (bytes.isEmpty())
         return fail(file, error, QStringLiteral("the picture could not be encoded"));
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: the encoded bytes go to the file in one write.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(file, error, file.errorString());
     errno = 0;
     // A small file still sits in the write buffer after write(), and commit()

@@ -24,7 +24,7 @@ std::int64_t isqrt(std::int64_t n)
 
 }  // namespace
 
-void OvalFill::fill(QImage& image, QRect box, QRgb colour, QRect clip)
+void OvalFill::fill(QImage& image, QRect box, QRgb colour, QRect clip, RowExtents* touched)
 {
     if (box.width() <= 0 || box.height() <= 0)
         return;
@@ -46,6 +46,6 @@ void OvalFill::fill(QImage& image, QRect box, QRgb colour, QRect clip)
         const std::int64_t k = isqrt(room / (H * H));
         const std::int64_t first = ceilDiv(2 * x + W - 1 - k, 2);
         const std::int64_t last = floorDiv(2 * x + W - 1 + k, 2);
-        fillRowSpan(image, j, first, last, area, colour);
+        fillRowSpan(image, j, first, last, area, colour, touched);
     }
 }

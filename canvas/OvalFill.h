@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RowExtents.h"
+
 #include <QImage>
 #include <QRect>
 
@@ -9,6 +11,7 @@
 // the image.
 class OvalFill {
 public:
-    static void fill(QImage& image, QRect box, QRgb colour, QRect clip);
+    // The rows painted are added to `touched` when there is one.
+    static void fill(QImage& image, QRect box, QRgb colour, QRect clip, RowExtents* touched = nullptr);
     static void fill(QImage& image, QRect box, QRgb colour) { fill(image, box, colour, image.rect()); }
 };

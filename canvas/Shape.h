@@ -2,20 +2,24 @@
 
 #include "Pen.h"
 
+#include "RowExtents.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QRect>
 
 // A shape the learner drags out from a press point to an end point. Shapes
 // draw into a buffer at buffer scale from control coordinates, with pen
-// size p and colour c, touching nothing outside `clip`.
+// size p and colour c, touching nothing outside `clip`, and add the rows
+// they painted to `touched` when there is one.
 class Shape {
 public:
     virtual ~Shape() = default;
 
     // How far the preview's refresh rectangle reaches past the two points.
     virtual int margin(PenSize p) const = 0;
-    virtual void draw(QImage& buffer, QPoint from, QPoint to, PenSize p, QRgb c, QRect clip) const = 0;
+    virtual void draw(QImage& buffer, QPoint from, QPoint to, PenSize p, QRgb c, QRect clip,
+                      RowExtents* touched = nullptr) const = 0;
 
     // The shape a tool drags out; the pen drags out none.
     static const Shape& forTool(Tool tool);
@@ -26,7 +30,8 @@ public:
 class LineShape final : public Shape {
 public:
     int margin(PenSize p) const override { return p.half() + 1; }
-    void draw(QImage& buffer, QPoint from, QPoint to, PenSize p, QRgb c, QRect clip) const override;
+    void draw(QImage& buffer, QPoint from, QPoint to, PenSize p, QRgb c, QRect clip,
+              RowExtents* touched = nullptr) const override;
 };
 
 // A ring in the pen colour around a white interior: the box's oval filled,
@@ -35,11 +40,12 @@ public:
 class OvalShape final : public Shape {
 public:
     int margin(PenSize) const override { return 1; }
-    void draw(QImage& buffer, QPoint from, QPoint to, PenSize p, QRgb c, QRect clip) const override;
+    void draw(QImage& buffer, QPoint from, QPoint to, PenSize p, QRgb c, QRect clip,
+              RowExtents* touched = nullptr) const override;
 };
 
 class NoShape final : public Shape {
 public:
     int margin(PenSize) const override { return 1; }
-    void draw(QImage&, QPoint, QPoint, PenSize, QRgb, QRect) const override {}
+    void draw(QImage&, QPoint, QPoint, PenSize, QRgb, QRect, RowExtents* = nullptr) const override {}
 };

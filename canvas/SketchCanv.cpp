@@ -47,7 +47,9 @@ SketchCanv::SketchCanv(QWidget* parent)
 void SketchCanv::Event_Open()
 {
     mBigBuf = newPicture(size() * S);
-    mTempBuf = newPicture(size() * S);
+    // The copy is taken at the first press: a page that is only looked at
+    // never holds it.
+    mTempBuf = QImage();
     mCopyBehind = {};
     pen = Pen{};
     bPen = true;
@@ -70,10 +72,13 @@ void SketchCanv::fitBuffers()
     if (!mBigBuf.isNull())
         copyRect(grown, mBigBuf, mBigBuf.rect());
     mBigBuf = grown;
-    // The copy of the drawing; a preview under way is dropped with it.
-    mTempBuf = grown.copy();
+    // The copy of the drawing, if one was taken; a preview under way is
+    // dropped with it.
+    if (!mTempBuf.isNull())
+        mTempBuf = grown.copy();
     mCopyBehind = {};
     mPreviewArea = {};
+    mPreviewRows.clear();
 }
 
 void SketchCanv::Event_Paint(QPainter& g, const QRegion& area)
@@ -91,21 +96,35 @@ void SketchCanv::showRect(QPainter& g, const QRect& rect, const QImage& from)
     if (shown.isEmpty())
         return;
     const DeviceGrid grid = DeviceGrid::of(g.deviceTransform());
-    if (grid.isWhole()) {
-        g.drawImage(shown.topLeft(), BlockReduction::forScreen(from, shown, g.device()->devicePixelRatioF()));
+    if (!grid.isWhole()) {
+        // Each device pixel the average of the buffer under it, drawn one to
+        // one at its place on the screen.
+        const QRect device = grid.cover(shown);
+        if (device.isEmpty())
+            return;
+        const QImage picture = BlockReduction::onDevice(from, grid, device);
+        g.save();
+        g.setWorldTransform(QTransform::fromTranslate(device.x(), device.y()) * g.deviceTransform().inverted()
+                            * g.worldTransform());
+        g.drawImage(0, 0, picture);
+        g.restore();
         return;
     }
-    // Each device pixel the average of the buffer under it, drawn one to one
-    // at its place on the screen.
-    const QRect device = grid.cover(shown);
-    if (device.isEmpty())
+    const qreal dpr = g.device()->devicePixelRatioF();
+    if (dpr != 1.0 || from.depth() != 32) {
+        g.drawImage(shown.topLeft(), BlockReduction::forScreen(from, shown, dpr));
         return;
-    const QImage picture = BlockReduction::onDevice(from, grid, device);
-    g.save();
-    g.setWorldTransform(QTransform::fromTranslate(device.x(), device.y()) * g.deviceTransform().inverted()
-                        * g.worldTransform());
-    g.drawImage(0, 0, picture);
-    g.restore();
+    }
+    // A band of rows at a time through one small picture, which stays in
+    // the cache between its reduction and the copy to the screen.
+    const int rows = std::max(1, kBandPixels / shown.width());
+    if (mBand.width() < shown.width() || mBand.height() < rows)
+        mBand = QImage(shown.width(), rows, QImage::Format_RGB32);
+    for (int y = shown.top(); y <= shown.bottom(); y += rows) {
+        const QRect band(shown.left(), y, shown.width(), std::min(rows, shown.bottom() + 1 - y));
+        BlockReduction::averageInto(mBand, from, band);
+        g.drawImage(band.topLeft(), mBand, QRect(QPoint(0, 0), band.size()));
+    }
 }
 
 bool SketchCanv::Event_MouseDown(int x, int y)
@@ -115,6 +134,7 @@ bool SketchCanv::Event_MouseDown(int x, int y)
     if (mTrackMode == TrackMode::Freehand)
         commitStroke();
     dropPreview();
+    takeCopy();
     catchUpCopy();
     mStartMouseX = mLastMouseX = x;
     mStartMouseY = mLastMouseY = y;
@@ -170,13 +190,28 @@ void SketchCanv::commitShape()
 
 void SketchCanv::dropPreview()
 {
-    if (mPreviewArea.isEmpty())
+    if (mPreviewRows.isEmpty())
         return;
-    const QRect inBuffer = CanvasRects::toBuffer(mPreviewArea) & mTempBuf.rect() & mBigBuf.rect();
-    if (!inBuffer.isEmpty())
-        copyRect(mTempBuf, mBigBuf, inBuffer);
+    restoreRows(mPreviewRows);
     update(mPreviewArea);
     mPreviewArea = {};
+    mPreviewRows.clear();
+}
+
+void SketchCanv::restoreRows(const RowExtents& rows)
+{
+    rows.forEachRow([this](int y, int first, int last) {
+        const auto* src = reinterpret_cast<const QRgb*>(mBigBuf.constScanLine(y));
+        std::copy(src + first, src + last + 1, reinterpret_cast<QRgb*>(mTempBuf.scanLine(y)) + first);
+    });
+}
+
+void SketchCanv::takeCopy()
+{
+    if (mTempBuf.isNull()) {
+        mTempBuf = mBigBuf.copy();
+        mCopyBehind = {};
+    }
 }
 
 void SketchCanv::catchUpCopy()
@@ -189,6 +224,7 @@ void SketchCanv::catchUpCopy()
 
 void SketchCanv::recordChange(const QRect& area)
 {
+    takeCopy();
     PixelChange change = PixelChange::between(mTempBuf, mBigBuf, CanvasRects::toBuffer(area));
     change.write(mTempBuf, PixelChange::Side::After);
     mHistory.record(std::move(change));
@@ -259,28 +295,29 @@ void SketchCanv::DrawBigLine(QImage& g, int x1, int y1, int x2, int y2)
 
 void SketchCanv::DrawPreview(int x, int y, QPainter* g)
 {
+    takeCopy();
     const Shape& shape = Shape::forTool(iMode);
     const QPoint press(mStartMouseX, mStartMouseY);
-    const QRect refresh =
-        CanvasRects::preview(press, {mLastMouseX, mLastMouseY}, {x, y}, shape.margin(pen.iPenSize));
-    const QRect inBuffer = CanvasRects::toBuffer(refresh) & mTempBuf.rect() & mBigBuf.rect();
-
-    if (!inBuffer.isEmpty()) {
-        // Restore: the previous preview lies inside this rectangle. Device
-        // pixels on its edge may reach past it, and see the drawing there.
-        const int reach = mShownGrid.reach();
-        copyRect(mTempBuf, mBigBuf,
-                 CanvasRects::toBuffer(refresh.adjusted(-reach, -reach, reach, reach)) & mTempBuf.rect()
-                     & mBigBuf.rect());
-        shape.draw(mTempBuf, press, {x, y}, pen.iPenSize, pen.c.rgb(), inBuffer);
-    }
+    // Restore just the pixels of the previous preview, then draw the new
+    // one and note its pixels: each lies within the refresh rectangle of
+    // the old and the new shape, but a slanted line fills little of it.
+    RowExtents changed = std::move(mPreviewRows);
+    restoreRows(changed);
+    mPreviewRows.clear();
+    shape.draw(mTempBuf, press, {x, y}, pen.iPenSize, pen.c.rgb(), mTempBuf.rect() & mBigBuf.rect(),
+               &mPreviewRows);
+    changed.unite(mPreviewRows);
 
     // Where mTempBuf now differs from the drawing; the screen shows it there.
-    mPreviewArea = refresh;
-    if (g)
-        showRect(*g, refresh, mTempBuf);
-    else
+    mPreviewArea = mPreviewRows.controlRegion();
+    const QRegion refresh = changed.controlRegion();
+    if (g) {
+        // Outside the new preview mTempBuf holds the drawing again.
+        for (const QRect& r : refresh)
+            showRect(*g, r, mTempBuf);
+    } else {
         update(refresh);
+    }
     mLastMouseX = x;
     mLastMouseY = y;
 }
@@ -292,6 +329,7 @@ void SketchCanv::ClearArea()
     if (mTrackMode == TrackMode::Freehand)
         commitStroke();
     dropPreview();
+    takeCopy();
     catchUpCopy();
     mBigBuf.fill(Qt::white);
     // Brings the copy in mTempBuf to white as well.

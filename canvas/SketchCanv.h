@@ -3,6 +3,7 @@
 #include "DeviceGrid.h"
 #include "DrawingHistory.h"
 #include "Pen.h"
+#include "RowExtents.h"
 
 #include <QImage>
 #include <QRegion>
@@ -23,7 +24,8 @@ class QPainter;
 // clear) is a step of the drawing's history, which mUndo and mRedo walk.
 // To know what a stroke covered up, mTempBuf doubles as a copy of the
 // drawing as it was when the press began, and the step is the difference
-// found at release within the rectangle the stroke grew. An undo or redo
+// found at release within the rectangle the stroke grew. The copy is taken
+// at the first press or clear, so a lesson only looked at never holds it. An undo or redo
 // writes only the drawing and leaves the copy to catch up at the next
 // press, so that the learner waits for one write, not two.
 class SketchCanv : public QWidget {
@@ -71,7 +73,7 @@ protected:
     bool bPen = true;
     int mStartMouseX = 0;
     int mStartMouseY = 0;
-    QImage mTempBuf;  // where the shape preview is built over a copy of the drawing
+    QImage mTempBuf;  // the shape preview over a copy of the drawing; null until first needed
 
     // The drawing calls take g to show their change in at once; without one
     // the changed rectangle is invalidated and the next paint shows it.
@@ -104,6 +106,10 @@ private:
     void recordChange(const QRect& area);
     // Takes the shape preview out of mTempBuf again.
     void dropPreview();
+    // Copies the drawing into mTempBuf in `rows`.
+    void restoreRows(const RowExtents& rows);
+    // Takes the copy in mTempBuf if there is none yet.
+    void takeCopy();
     // Brings the copy in mTempBuf up to the drawing where an undo or redo
     // left it behind.
     void catchUpCopy();
@@ -111,9 +117,11 @@ private:
     // the copy catches up later.
     void applyStep(const PixelChange& change, PixelChange::Side side);
 
-    // The control rectangle whose screen comes from mTempBuf while a shape
-    // is dragged; everywhere else the screen comes from mBigBuf.
-    QRect mPreviewArea;
+    // The control pixels whose screen comes from mTempBuf while a shape is
+    // dragged; everywhere else the screen comes from mBigBuf.
+    QRegion mPreviewArea;
+    // The buffer pixels the shape preview drew in mTempBuf.
+    RowExtents mPreviewRows;
     // The control rectangle the current freehand stroke has drawn in.
     QRect mStrokeArea;
     // The buffer pixels where the copy in mTempBuf lags behind mBigBuf.
@@ -123,4 +131,7 @@ private:
     // How the control lay on the screen's pixels at the last paint, so that
     // the pointer maps to what the learner sees.
     DeviceGrid mShownGrid;
+    // Where showRect reduces a band of rows before it goes to the screen.
+    static constexpr int kBandPixels = 16 * 1024;
+    QImage mBand;
 };

@@ -19,7 +19,8 @@ QRect ThickLine::bounds(QPoint from, QPoint to, QSize pen)
                  std::abs(to.y() - from.y()) + pen.height());
 }
 
-void ThickLine::fill(QImage& image, QPoint from, QPoint to, QSize pen, QRgb colour, QRect clip)
+void ThickLine::fill(QImage& image, QPoint from, QPoint to, QSize pen, QRgb colour, QRect clip,
+                     RowExtents* touched)
 {
     // The rows are written as 32-bit pixels.
     if (image.depth() != 32)
@@ -53,6 +54,6 @@ void ThickLine::fill(QImage& image, QPoint from, QPoint to, QSize pen, QRgb colo
             first = ceilDiv((2 * a - 1) * dy + sLeft * dx, 2 * dy);
             last = ceilDiv((2 * (a + w) - 1) * dy + sRight * dx, 2 * dy) - 1;
         }
-        fillRowSpan(image, j, first, last, area, colour);
+        fillRowSpan(image, j, first, last, area, colour, touched);
     }
 }

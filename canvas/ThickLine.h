@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RowExtents.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -12,7 +14,9 @@
 // anti-aliased. Everything outside `clip` and the image is left alone.
 class ThickLine {
 public:
-    static void fill(QImage& image, QPoint from, QPoint to, QSize pen, QRgb colour, QRect clip);
+    // The rows painted are added to `touched` when there is one.
+    static void fill(QImage& image, QPoint from, QPoint to, QSize pen, QRgb colour, QRect clip,
+                     RowExtents* touched = nullptr);
     static void fill(QImage& image, QPoint from, QPoint to, QSize pen, QRgb colour)
     {
         fill(image, from, to, pen, colour, image.rect());

@@ -74,10 +74,6 @@ void IndexWindow::createControls()
                                          .arg(QString::fromUtf8(lesson.subject));
                 button->setAccessibleName(name);
                 button->setToolTip(name);
-                if (const QPixmap* picture = lesson.picture->get()) {
-                    button->setIcon(QIcon(*picture));
-                    button->setIconSize(picture->size().boundedTo(IndexLayout::kButton));
-                }
                 connect(button, &QPushButton::clicked, this, [this, i] { bbLessonChoice_Action(i); });
                 bbLessonChoice.at(std::size_t(i)) = button;
             }
@@ -105,6 +101,16 @@ void IndexWindow::createControls()
 
 void IndexWindow::showPageControls(int page)
 {
+    // A page's pictures are read when the page is first shown: the first
+    // window shows one page of five.
+    for (int i = 0; i < int(bbLessonChoice.size()); ++i) {
+        QPushButton* button = bbLessonChoice.at(std::size_t(i));
+        if (IndexLayout::tabOf(i) == page && button->icon().isNull())
+            if (const QPixmap* picture = LessonCatalogue::lookup(i + 1).picture->get()) {
+                button->setIcon(QIcon(*picture));
+                button->setIconSize(picture->size().boundedTo(IndexLayout::kButton));
+            }
+    }
     for (int i = 0; i < int(bbLessonChoice.size()); ++i)
         bbLessonChoice.at(std::size_t(i))->setVisible(IndexLayout::tabOf(i) == page);
     for (int r = 0; r < int(Rectangle.size()); ++r)

@@ -1,5 +1,6 @@
 #include "DesktopIdentity.h"
 
+#include "IconFiles.h"
 #include "ProductConfig.h"
 #include "ProductTexts.h"
 
@@ -25,12 +26,17 @@ void nameProgram()
 
 QIcon icon()
 {
-    QIcon icon;
+    // The build lays the sizes out as the icon theme does: <n>x<n>/apps/<id>.png.
+    QList<IconFiles::File> files;
     QDirIterator sizes(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files,
                        QDirIterator::Subdirectories);
-    while (sizes.hasNext())
-        icon.addFile(sizes.next());
-    return icon;
+    while (sizes.hasNext()) {
+        const QString file = sizes.next();
+        const int side = file.section(QLatin1Char('/'), -3, -3).section(QLatin1Char('x'), 0, 0).toInt();
+        if (side > 0)
+            files.append({QSize(side, side), file});
+    }
+    return QIcon(new IconFiles(files));
 }
 
 }  // namespace DesktopIdentity

@@ -1,22 +1,18 @@
 #include "QtPlatform.h"
 
+#include "DeviceModule.h"
 #include "FileTypes.h"
 #include "MediaItems.h"
+#include "OutputDevices.h"
 
 #include <QApplication>
-#include <QAudio>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QOperatingSystemVersion>
-#include <QPageSetupDialog>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QRegularExpression>
-#include <QSoundEffect>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QUrl>
@@ -42,22 +38,24 @@ QString QtPlatform::askSaveFileName(const QString& suggestedName, const FileType
     return dialog.selectedFiles().constFirst();
 }
 
+OutputDevices* QtPlatform::devices()
+{
+    if (!mDevicesLooked) {
+        mDevicesLooked = true;
+        QString error;
+        mDevices.reset(DeviceModule::load(QCoreApplication::applicationDirPath(), &error));
+        if (!mDevices)
+            qWarning("Doodlewise: no sounds and no printing: %s", qPrintable(error));
+    }
+    return mDevices.get();
+}
+
 void QtPlatform::printSheet(const std::function<void(QPainter&)>& paint)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    QPageSetupDialog setup(&printer, nullptr);
-    if (setup.exec() != QDialog::Accepted)
-        return;
-    QPrintDialog print(&printer, nullptr);
-    if (print.exec() != QDialog::Accepted)
-        return;
-    QPainter painter;
-    // A printer that cannot start the job has already told the learner.
-    if (!painter.begin(&printer))
-        return;
-    const qreal scale = printer.resolution() / 72.0;
-    painter.scale(scale, scale);
-    paint(painter);
+    if (OutputDevices* out = devices())
+        out->printSheet(paint);
+    else
+        showMessage(DeviceModule::printingUnavailableText());
 }
 
 void QtPlatform::beep()
@@ -70,16 +68,8 @@ void QtPlatform::playSound(SoundItem& sound, int volume)
     const QString file = sound.get();
     if (file.isEmpty())
         return;
-    std::unique_ptr<QSoundEffect>& effect = mSounds[&sound];
-    if (!effect) {
-        effect = std::make_unique<QSoundEffect>();
-        effect->setSource(QUrl::fromLocalFile(file));
-    }
-    // 0 to 100 is a loudness scale; the audio output wants linear gain.
-    const float level = qBound(0, volume, 100) / 100.0f;
-    effect->setVolume(
-        QAudio::convertVolume(level, QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale));
-    effect->play();
+    if (OutputDevices* out = devices())
+        out->playSound(file, volume);
 }
 
 void QtPlatform::openUrl(const QString& address)

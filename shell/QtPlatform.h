@@ -2,12 +2,13 @@
 
 #include "Platform.h"
 
-#include <map>
 #include <memory>
 
-class QSoundEffect;
+class OutputDevices;
 
-// The product's seam: real dialogs, real sounds, the real browser.
+// The product's seam: real dialogs, real sounds, the real browser. Sounds
+// and printing come from the module DeviceModule loads at the first of
+// them; without it sounds stay silent and printing says it is unavailable.
 class QtPlatform final : public Platform {
 public:
     QtPlatform();
@@ -29,8 +30,11 @@ public:
     int exitStatus() const { return mExitStatus; }
 
 private:
+    // The module's devices, loaded at the first call; nullptr without it.
+    OutputDevices* devices();
+
     bool mQuitRequested = false;
     int mExitStatus = 0;
-    // One sound object per item, made at its first play.
-    std::map<const SoundItem*, std::unique_ptr<QSoundEffect>> mSounds;
+    bool mDevicesLooked = false;
+    std::unique_ptr<OutputDevices> mDevices;
 };

@@ -4,6 +4,7 @@
 #include "DocumentWindow.h"
 #include "FileTypes.h"
 #include "IndexWindow.h"
+#include "ProgramStyle.h"
 #include "ScreenScaling.h"
 #include "Windows.h"
 
@@ -25,6 +26,7 @@ StartUp::Preliminaries::Preliminaries()
 StartUp::StartUp(int& argc, char** argv) : mApp(argc, argv)
 {
     mApp.setWindowIcon(DesktopIdentity::icon());
+    QApplication::setStyle(new ProgramStyle);
     setPlatform(&mSeam);
     installMenuBar(&mMenuBar);
     mApp.bindMenuHandlers(mMenuBar);

@@ -1,23 +1,19 @@
 // The program's start-up, ending once the index window has been painted, so
 // that whole-process runs time launch to first paint.
 //   startup_probe --make-bundle DIR   puts a copy of itself in DIR/Doodlewise.app
-//                                     with generated pictures, and exits
-//   startup_probe --bare              shows a bare window instead, for comparison
+//                                     with the build's media, and exits
 //   startup_probe                     (inside such a bundle) the real start-up
 //   startup_probe --open-lesson N     the real start-up, then lesson N opened from
 //                                     the index; prints the peak memory
 //     ... --strokes K                 and K strokes drawn across its canvas, each a
 //                                     step of the drawing's history
-//   startup_probe --bare --memory     a bare window; prints its peak memory
 #include "IndexWindow.h"
-#include "LessonCatalogue.h"
-#include "MediaItems.h"
 #include "SketchCanv.h"
 #include "StartUp.h"
 
 #include <QDir>
 #include <QFile>
-#include <QPainter>
+#include <QFileInfo>
 #include <QTimer>
 #include <cstdio>
 #include <sys/resource.h>
@@ -46,34 +42,36 @@ private:
     bool mSeen = false;
 };
 
-bool writePicture(const QString& path, QSize size, QColor colour)
+// Copies every file of `from` into `to`; false when one fails.
+bool copyFiles(const QString& from, const QString& to)
 {
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(colour, 4));
-    p.drawEllipse(QRect(QPoint(0, 0), size).adjusted(8, 8, -8, -8));
-    p.end();
-    return picture.save(path, "BMP");
+    QDir().mkpath(to);
+    bool ok = true;
+    for (const QFileInfo& file : QDir(from).entryInfoList(QDir::Files)) {
+        const QString target = QDir(to).filePath(file.fileName());
+        QFile::remove(target);
+        ok &= QFile::copy(file.filePath(), target);
+    }
+    return ok;
 }
 
+// A bundle like the build's: the build's own media and whatever lies beside
+// its program (the parts loaded on first use), with this probe as the program.
 int makeBundle(const QString& dir)
 {
+    const QString built = QStringLiteral(DOODLE_BUNDLE_DIR);
     const QString bundle = QDir(dir).filePath(QStringLiteral("Doodlewise.app"));
     const QString macos = bundle + QStringLiteral("/Contents/MacOS");
-    const QString resources = bundle + QStringLiteral("/Contents/Resources");
-    QDir().mkpath(macos);
-    QDir().mkpath(resources);
-    bool ok = true;
-    for (const LessonEntry& entry : LessonCatalogue::entries())
-        ok &= writePicture(QDir(resources).filePath(QString::fromLatin1(entry.picture->fileName())),
-                           QSize(128, 128), QColor::fromHsv(entry.iLessonNumber * 7, 200, 180));
-    ok &= writePicture(resources + QStringLiteral("/pQuellbrook.bmp"), QSize(73, 120), Qt::darkRed);
-    ok &= writePicture(resources + QStringLiteral("/pLogoSmall.bmp"), QSize(286, 100), Qt::darkBlue);
+    bool ok = copyFiles(built + QStringLiteral("/Contents/Resources"),
+                        bundle + QStringLiteral("/Contents/Resources"));
+    ok &= copyFiles(built + QStringLiteral("/Contents/MacOS"), macos);
     const QString exe = macos + QStringLiteral("/Doodlewise");
     QFile::remove(exe);
     ok &= QFile::copy(QCoreApplication::applicationFilePath(), exe);
+    if (!QFileInfo(bundle + QStringLiteral("/Contents/Resources/ZLKResources")).isFile()) {
+        std::fprintf(stderr, "startup_probe: no media in %s; build the media first\n", qPrintable(built));
+        ok = false;
+    }
     return ok ? 0 : 1;
 }
 
@@ -119,19 +117,6 @@ int main(int argc, char** argv)
         QCoreApplication core(argc, argv);
         return makeBundle(QString::fromLocal8Bit(argv[2]));
     }
-    if (mode == "--bare") {
-        QApplication app(argc, argv);
-        QWidget window;
-        window.resize(1005, 550);
-        FirstPaint watcher(&window);
-        app.installEventFilter(&watcher);
-        window.show();
-        const int status = app.exec();
-        if (argc > 2 && QByteArray(argv[2]) == "--memory")
-            std::printf("peak memory: %.1f MiB\n", peakMiB());
-        return status;
-    }
-
     StartUp program(argc, argv);
     if (program.quitRequested())
         return program.exitStatus();

@@ -50,6 +50,19 @@ QImage noise(int w, int h, quint32 seed)
     return image;
 }
 
+// Every channel either 0 or 255: the sums at both ends of their range.
+QImage extremes(int w, int h, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const quint32 bits = random.generate();
+            image.setPixel(x, y, qRgb(bits & 1 ? 255 : 0, bits & 2 ? 255 : 0, bits & 4 ? 255 : 0));
+        }
+    return image;
+}
+
 }  // namespace
 
 class TestCanvasPixels : public QObject {
@@ -83,6 +96,8 @@ private slots:
     void previewRectangle();
 
     void averageIsTheMeanOfEachBlock();
+    void averageMatchesThePlainReduction_data();
+    void averageMatchesThePlainReduction();
     void averageSmoothsStrokeEdges();
     void pickCentreKeepsOnePixelPerBlock();
     void screenImageAtHigherDensity();
@@ -417,6 +432,36 @@ void TestCanvasPixels::averageIsTheMeanOfEachBlock()
                 }
             QCOMPARE(small.pixel(x, y), qRgb((r + 4) / 9, (g + 4) / 9, (b + 4) / 9));
         }
+}
+
+void TestCanvasPixels::averageMatchesThePlainReduction_data()
+{
+    QTest::addColumn<QImage>("big");
+    QTest::addColumn<QRect>("area");
+    // clang-format off
+    QTest::newRow("ragged buffer, area past every edge") << noise(3 * 37 + 2, 3 * 9 + 1, 1) << QRect(-3, -2, 50, 20);
+    QTest::newRow("narrower than four blocks")           << noise(3 * 3, 3 * 4, 2)          << QRect(0, 0, 3, 4);
+    QTest::newRow("four blocks and a tail")              << noise(3 * 7, 3 * 2, 3)          << QRect(0, 0, 7, 2);
+    QTest::newRow("odd start inside")                    << noise(3 * 40, 3 * 6, 4)         << QRect(5, 1, 29, 4);
+    QTest::newRow("right and bottom edges")              << noise(3 * 33, 3 * 12, 5)        << QRect(21, 7, 12, 5);
+    QTest::newRow("channels at 0 and 255")               << extremes(3 * 64, 3 * 8, 6)      << QRect(0, 0, 64, 8);
+    QTest::newRow("the wide canvas")                     << noise(2946, 1023, 7)            << QRect(0, 0, 982, 341);
+    // clang-format on
+}
+
+void TestCanvasPixels::averageMatchesThePlainReduction()
+{
+    QFETCH(QImage, big);
+    QFETCH(QRect, area);
+    const QImage plain = BlockReduction::averagePlain(big, area);
+    QCOMPARE(BlockReduction::average(big, area), plain);
+    // Into a larger picture, as the paint path uses it: the same pixels at its top-left.
+    QImage into(plain.width() + 5, plain.height() + 2, QImage::Format_RGB32);
+    into.fill(Qt::green);
+    QCOMPARE(BlockReduction::averageInto(into, big, area),
+             area & QRect(0, 0, big.width() / 3, big.height() / 3));
+    QCOMPARE(into.copy(plain.rect()), plain);
+    QCOMPARE(into.pixel(plain.width(), 0), QColor(Qt::green).rgb());
 }
 
 void TestCanvasPixels::averageSmoothsStrokeEdges()

@@ -111,9 +111,9 @@ void TestSketchCanv::opensWithWhiteBuffersAtThreeTimesItsSize()
 {
     auto cv = openCanvas(982, 341);
     QCOMPARE(cv->mBigBuf.size(), QSize(2946, 1023));
-    QCOMPARE(cv->mTempBuf.size(), QSize(2946, 1023));
     QCOMPARE(cv->mBigBuf.format(), QImage::Format_RGB32);
-    QCOMPARE(cv->mTempBuf.format(), QImage::Format_RGB32);
+    // The work buffer comes with the first press, as a copy of the drawing.
+    QVERIFY(cv->mTempBuf.isNull());
     QVERIFY(allWhite(cv->mBigBuf.copy(0, 0, 300, 300)));
     QCOMPARE(cv->mBigBuf.pixel(2945, 1022), qRgb(255, 255, 255));
     QCOMPARE(cv->pen.iPenSize.pixels(), 2);
@@ -122,6 +122,12 @@ void TestSketchCanv::opensWithWhiteBuffersAtThreeTimesItsSize()
     QCOMPARE(int(cv->mTrackMode), 0);
     QVERIFY(cv->bPen);
     QVERIFY(allWhite(screen(*cv)));
+    cv->iMode = Tool::Line;
+    cv->Event_MouseDown(10, 10);
+    QCOMPARE(cv->mTempBuf.size(), QSize(2946, 1023));
+    QCOMPARE(cv->mTempBuf.format(), QImage::Format_RGB32);
+    cv->Event_MouseUp(10, 10);
+    QCOMPARE(cv->mTempBuf, cv->mBigBuf);
 }
 
 void TestSketchCanv::clickPaintsPenSquareAtOnce()
@@ -209,16 +215,42 @@ void TestSketchCanv::screenUpdatesOnlyTheChangedRectangle()
     QCOMPARE(spy.painted, QRegion(CanvasRects::segment({50, 50}, {70, 40}, PenSize::atMost(10))));
     cv->Event_MouseUp(70, 40);
 
-    cv->iMode = Tool(2);
-    cv->Event_MouseDown(20, 30);
-    cv->Event_MouseDrag(60, 70);
-    QCoreApplication::processEvents();
-    spy.painted = {};
-    cv->Event_MouseDrag(40, 90);
-    QCoreApplication::processEvents();
-    QCOMPARE(spy.painted, QRegion(CanvasRects::preview({20, 30}, {60, 70}, {40, 90}, 1)));
-    cv->Event_MouseUp(40, 90);
+    // A preview step repaints within the rectangle around both shapes, and
+    // there only where a shape was or is: a long slanted line leaves most
+    // of its rectangle alone.
+    struct Step {
+        Tool tool;
+        QPoint press, last, now;
+        int m;
+    };
     cv->removeEventFilter(&spy);
+    for (const Step& step : {Step{Tool::Oval, {20, 30}, {60, 70}, {40, 90}, 1},
+                             Step{Tool::Line, {0, 75}, {199, 10}, {199, 140}, 6}}) {
+        cv->iMode = step.tool;
+        cv->Event_MouseDown(step.press.x(), step.press.y());
+        cv->Event_MouseDrag(step.last.x(), step.last.y());
+        const QImage before = screen(*cv);
+        cv->installEventFilter(&spy);
+        spy.painted = {};
+        cv->Event_MouseDrag(step.now.x(), step.now.y());
+        QCoreApplication::processEvents();
+        cv->removeEventFilter(&spy);
+        const QImage after = screen(*cv);
+        const QRect rect = CanvasRects::preview(step.press, step.last, step.now, step.m);
+        QCOMPARE(spy.painted - rect, QRegion());
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                if (before.pixel(x, y) != after.pixel(x, y))
+                    QVERIFY2(spy.painted.contains(QPoint(x, y)),
+                             qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        cv->Event_MouseUp(step.now.x(), step.now.y());
+    }
+    qint64 painted = 0;
+    for (const QRect& r : spy.painted)
+        painted += qint64(r.width()) * r.height();
+    const QRect lineRect = CanvasRects::preview({0, 75}, {199, 10}, {199, 140}, 6) & cv->rect();
+    QVERIFY2(painted * 2 < qint64(lineRect.width()) * lineRect.height(),
+             qPrintable(QString::number(painted)));
 }
 
 void TestSketchCanv::pressAfterLostReleaseDropsTheOldPreview()

@@ -131,6 +131,7 @@ void TestInstall::installTree_data()
     // clang-format off
     for (const QString& path : {
              kBundle + QStringLiteral("/Contents/MacOS/Doodlewise"),
+             kBundle + QStringLiteral("/Contents/MacOS/libdoodle_devices.so"),
              kBundle + QStringLiteral("/Contents/Resources/ZLKResources"),
              QStringLiteral("share/applications/%1.desktop").arg(kId),
              QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kId),

@@ -87,6 +87,7 @@ void TestPackage::contents_data()
     // clang-format off
     for (const QString& entry : {
              QStringLiteral("./usr/bin/doodlewise -> ../lib/doodlewise/Doodlewise.app/Contents/MacOS/Doodlewise"),
+             QStringLiteral("./usr/lib/doodlewise/Doodlewise.app/Contents/MacOS/libdoodle_devices.so"),
              QStringLiteral("./usr/lib/doodlewise/Doodlewise.app/Contents/Resources/ZLKResources"),
              QStringLiteral("./usr/share/applications/%1.desktop").arg(id),
              QStringLiteral("./usr/share/metainfo/%1.metainfo.xml").arg(id),

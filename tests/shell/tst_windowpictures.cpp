@@ -6,6 +6,7 @@
 #include "IndexWindow.h"
 #include "LessonPageWindow.h"
 #include "MenuBar.h"
+#include "ProgramStyle.h"
 #include "ReferencePicture.h"
 #include "StartedGlobals.h"
 #include "TestMain.h"
@@ -28,6 +29,8 @@ private:
 void TestWindowPictures::initTestCase()
 {
     testPlatform().executable = QStringLiteral(DOODLE_BUNDLE_EXECUTABLE);
+    // The program's style, as start-up installs it.
+    QApplication::setStyle(new ProgramStyle);
     mMenuBar = std::make_unique<MenuBar>();
     installMenuBar(mMenuBar.get());
 }

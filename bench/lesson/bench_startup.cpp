@@ -1,0 +1,148 @@
+// Start-up and memory of the whole program, timed as processes against a
+// bare Qt window (bare_window), alternating the two:
+//   start-up      launch to the index window's first paint, wall and CPU time
+//   memory-wide   peak resident memory with lesson 28 (wide) open
+//   memory-tall   the same with lesson 45 (tall) open
+// The program is startup_probe in a bundle with the build's media, which
+// runs the real start-up and exits once the index window has been painted.
+#include "Budget.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kStartUpLimit = 1.4;
+constexpr double kMemoryLimitMiB = 60;
+
+struct Run {
+    double wallMs = 0;
+    double cpuMs = 0;
+    double peakMiB = 0;
+    int status = -1;
+};
+
+// Runs `argv` to its end with its output discarded.
+Run run(const std::vector<std::string>& argv)
+{
+    std::vector<char*> args;
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    Run result;
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, args[0], &quiet, nullptr, args.data(), environ) != 0) {
+        posix_spawn_file_actions_destroy(&quiet);
+        return result;
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    result.wallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    result.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+                   + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    result.peakMiB = usage.ru_maxrss / 1024.0;
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    posix_spawn_file_actions_destroy(&quiet);
+    return result;
+}
+
+bool failed(const Run& r, const std::vector<std::string>& argv)
+{
+    if (r.status == 0)
+        return false;
+    std::fprintf(stderr, "bench_startup: %s failed (status %d)\n", argv[0].c_str(), r.status);
+    return true;
+}
+
+}  // namespace
+
+int main()
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("QT_LOGGING_RULES", "qt.qpa.*=false", 0);
+    const fs::path here = fs::canonical("/proc/self/exe").parent_path();
+    const fs::path work = fs::temp_directory_path() / ("doodle-startup-" + std::to_string(getpid()));
+    const std::vector<std::string> make = {(here / "startup_probe").string(), "--make-bundle", work.string()};
+    if (failed(run(make), make))
+        return 1;
+    const std::string program = (work / "Doodlewise.app/Contents/MacOS/Doodlewise").string();
+    const std::vector<std::string> bare = {(here / "bare_window").string()};
+    const std::vector<std::string> bareText = {(here / "bare_window").string(), "--text"};
+    const std::vector<std::string> index = {program};
+
+    // Start-up: warm the file cache, then alternate.
+    const int rounds = std::getenv("STARTUP_ROUNDS") ? std::atoi(std::getenv("STARTUP_ROUNDS")) : 61;
+    for (int i = 0; i < 5; ++i) {
+        if (failed(run(bare), bare) || failed(run(index), index))
+            return 1;
+    }
+    budget::Pair wall, cpu, text;
+    for (int i = 0; i < rounds; ++i) {
+        const Run b = run(bare);
+        const Run p = run(index);
+        const Run t = run(bareText);
+        text.program.rounds.push_back(t.wallMs);
+        text.floor.rounds.push_back(b.wallMs);
+        wall.floor.rounds.push_back(b.wallMs);
+        cpu.floor.rounds.push_back(b.cpuMs);
+        wall.program.rounds.push_back(p.wallMs);
+        cpu.program.rounds.push_back(p.cpuMs);
+    }
+    budget::describe("start-up wall", wall, "ms", "index window", "bare window");
+    budget::describe("start-up cpu", cpu, "ms", "index window", "bare window");
+    budget::describe("start-up, for comparison", text, "ms", "bare window with one line of text",
+                     "bare window");
+    // The line gives the wall time; it holds only when the CPU time does too.
+    budget::Line startUp{"start-up", "ms", wall.program.median(), wall.floor.median(), kStartUpLimit, 0};
+    const double cpuRatio = cpu.program.median() / cpu.floor.median();
+    std::printf("start-up: wall ratio %.2f, cpu ratio %.2f, each at most %.1f\n",
+                startUp.measured / startUp.floor, cpuRatio, kStartUpLimit);
+    startUp.alsoHolds = cpuRatio <= kStartUpLimit;
+
+    // Memory: the peak of the whole process, lesson open against the bare window.
+    struct Lesson {
+        const char* name;
+        const char* number;
+    };
+    std::vector<budget::Line> memory;
+    for (const Lesson& lesson : {Lesson{"memory-wide", "28"}, Lesson{"memory-tall", "45"}}) {
+        const std::vector<std::string> open = {program, "--open-lesson", lesson.number};
+        budget::Pair peak;
+        for (int i = 0; i < 5; ++i) {
+            const Run b = run(bare);
+            const Run p = run(open);
+            if (failed(p, open))
+                return 1;
+            peak.floor.rounds.push_back(b.peakMiB);
+            peak.program.rounds.push_back(p.peakMiB);
+        }
+        budget::describe(lesson.name, peak, "MiB", "lesson open", "bare window");
+        memory.push_back(
+            {lesson.name, "MiB", peak.program.median(), peak.floor.median(), 0, kMemoryLimitMiB});
+    }
+    fs::remove_all(work);
+
+    budget::print(startUp);
+    for (const budget::Line& line : memory)
+        budget::print(line);
+    return 0;
+}
