@@ -160,28 +160,50 @@ void restyleTree(QDomElement e, const QColor& ink, const ArtStyle& style, bool i
 
 }  // namespace
 
+namespace {
+
+// The lesson that `path` names (lesson-NN.svg), or nothing with `error` set.
+const LessonRow* lessonNamed(const QString& path, const MediaCatalogue& catalogue, QString* error)
+{
+    static const QRegularExpression pattern(QStringLiteral("^lesson-(\\d\\d)\\.svg$"));
+    const auto match = pattern.match(QFileInfo(path).fileName());
+    const LessonRow* row = match.hasMatch() ? catalogue.lesson(match.captured(1).toInt()) : nullptr;
+    if (!row)
+        *error = QStringLiteral("%1: the name must be lesson-NN.svg with NN from 01 to 50").arg(path);
+    return row;
+}
+
+}  // namespace
+
 std::optional<LessonSource> LessonSource::load(const QString& path, const MediaCatalogue& catalogue,
                                                QString* error)
 {
-    const QString name = QFileInfo(path).fileName();
+    if (!lessonNamed(path, catalogue, error))
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("%1: cannot read the file").arg(path);
+        return std::nullopt;
+    }
+    return read(path, file.readAll(), catalogue, error);
+}
+
+std::optional<LessonSource> LessonSource::read(const QString& path, const QByteArray& content,
+                                               const MediaCatalogue& catalogue, QString* error)
+{
     auto fail = [&](const QString& why) {
         *error = QStringLiteral("%1: %2").arg(path, why);
         return std::nullopt;
     };
-    static const QRegularExpression pattern(QStringLiteral("^lesson-(\\d\\d)\\.svg$"));
-    const auto match = pattern.match(name);
-    const LessonRow* row = match.hasMatch() ? catalogue.lesson(match.captured(1).toInt()) : nullptr;
+    const LessonRow* row = lessonNamed(path, catalogue, error);
     if (!row)
-        return fail(QStringLiteral("the name must be lesson-NN.svg with NN from 01 to 50"));
+        return std::nullopt;
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("cannot read the file"));
     LessonSource source;
     source.m_row = *row;
     QString parseError;
     int errorLine = 0;
-    if (!source.m_document.setContent(&file, true, &parseError, &errorLine))
+    if (!source.m_document.setContent(content, true, &parseError, &errorLine))
         return fail(QStringLiteral("line %1: %2").arg(errorLine).arg(parseError));
 
     const QDomElement root = source.m_document.documentElement();
