@@ -119,6 +119,10 @@ private slots:
                                         << "lesson 3 has 5 pages, but the source has 4 step layers";
         QTest::newRow("tall size for a wide lesson") << "lesson-03.svg" << QByteArray("width=\"982\" height=\"341\"")
                                                      << QByteArray("width=\"488\" height=\"706\"") << "must be 982 x 341";
+        QTest::newRow("width past any number") << "lesson-03.svg" << QByteArray("width=\"982\"") << QByteArray("width=\"1e200\"")
+                                               << "must be 982 x 341, not 1e200 x 341";
+        QTest::newRow("width not a number") << "lesson-03.svg" << QByteArray("width=\"982\"") << QByteArray("width=\"nan\"")
+                                            << "must be 982 x 341, not nan x 341";
         QTest::newRow("other viewBox") << "lesson-03.svg" << QByteArray("viewBox=\"0 0 982 341\"")
                                        << QByteArray("viewBox=\"0 0 491 170\"") << "viewBox";
         QTest::newRow("step without instruction") << "lesson-03.svg" << QByteArray("<desc>Draw a line.</desc>") << QByteArray()

@@ -36,7 +36,9 @@ int pixels(const QString& length)
         s.chop(2);
     bool ok = false;
     const double v = s.toDouble(&ok);
-    return ok ? qRound(v) : -1;
+    // Within any page's reach before it is rounded: "1e200" or "nan" would
+    // not fit an int, and rounding them is undefined.
+    return ok && v >= 0 && v <= 1e6 ? qRound(v) : -1;
 }
 
 bool isWhite(const QString& v)
