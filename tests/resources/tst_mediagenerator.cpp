@@ -127,6 +127,11 @@ private slots:
                                        << QByteArray("viewBox=\"0 0 491 170\"") << "viewBox";
         QTest::newRow("step without instruction") << "lesson-03.svg" << QByteArray("<desc>Draw a line.</desc>") << QByteArray()
                                                   << "step layer 2 has no <desc>";
+        // Deep enough to overflow the stack in Qt's XML code.
+        QTest::newRow("groups nested 5000 deep") << "lesson-03.svg" << QByteArray("<desc>Draw a line.</desc>")
+                                                 << QByteArray("<g>").repeated(5000) + QByteArray("</g>").repeated(5000)
+                                                        + "<desc>Draw a line.</desc>"
+                                                 << "nested more than 64 deep";
         QTest::newRow("not XML") << "lesson-03.svg" << QByteArray("</svg>") << QByteArray("</sv") << "line";
         QTest::newRow("no leading zero") << "lesson-3.svg" << QByteArray() << QByteArray() << "lesson-NN.svg";
         QTest::newRow("no such lesson") << "lesson-51.svg" << QByteArray() << QByteArray() << "lesson-NN.svg";

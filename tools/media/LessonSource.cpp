@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include <algorithm>
 
 namespace {
 
@@ -160,9 +163,27 @@ void restyleTree(QDomElement e, const QColor& ink, const ArtStyle& style, bool i
         restyleTree(c, ink, style, guide);
 }
 
-}  // namespace
+// Qt's XML code walks a document by recursion: a source nested a few
+// thousand deep overflows the stack, after minutes of work. A lesson's
+// drawing nests a handful of groups.
+constexpr int kMostNesting = 64;
 
-namespace {
+// How deep the elements of `content` nest, counted no further than one past
+// `most`. Malformed XML is left to the parser, which names the line.
+int nesting(const QByteArray& content, int most)
+{
+    QXmlStreamReader xml(content);
+    int depth = 0;
+    int deepest = 0;
+    while (!xml.atEnd() && deepest <= most) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement)
+            deepest = std::max(deepest, ++depth);
+        else if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    return deepest;
+}
 
 // The lesson that `path` names (lesson-NN.svg), or nothing with `error` set.
 const LessonRow* lessonNamed(const QString& path, const MediaCatalogue& catalogue, QString* error)
@@ -200,6 +221,9 @@ std::optional<LessonSource> LessonSource::read(const QString& path, const QByteA
     const LessonRow* row = lessonNamed(path, catalogue, error);
     if (!row)
         return std::nullopt;
+
+    if (nesting(content, kMostNesting) > kMostNesting)
+        return fail(QStringLiteral("elements are nested more than %1 deep").arg(kMostNesting));
 
     LessonSource source;
     source.m_row = *row;
