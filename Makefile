@@ -3,7 +3,7 @@
 PRESET ?= default
 BUILD  := build/$(PRESET)
 
-.PHONY: all deps configure build run test bench contact-sheets reference-pictures package screenshots clean
+.PHONY: all deps configure build run test fuzz bench contact-sheets reference-pictures package screenshots clean
 
 all: build
 
@@ -21,6 +21,16 @@ run: build
 
 test: build
 	@ctest --preset $(PRESET)
+
+# The readers' fuzz targets, built with clang, each run for FUZZ_SECONDS
+# from its seeds in tests/fuzz/corpus; fails on a crash, a leak, an input
+# slower than a second or one that needs more than 256 MiB.
+FUZZ_SECONDS ?= 60
+fuzz:
+	@bash tools/install-deps.sh fuzz
+	@cmake --preset fuzz > /dev/null
+	@cmake --build --preset fuzz
+	@bash tests/fuzz/run-fuzzers.sh build/fuzz $(FUZZ_SECONDS)
 
 # Every benchmark, then one line per budget: measured against its floor in
 # the same run, ok or MISS.

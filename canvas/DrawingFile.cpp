@@ -49,9 +49,15 @@ bool DrawingFile::write(const QImage& buffer, const QString& path, QString* erro
     QSaveFile file(path);
     if (bytes.isEmpty())
         return fail(file, error, QStringLiteral("the picture could not be encoded"));
-    // Unbuffered: the encoded bytes go to the file in one write.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(file, error, file.errorString());
+    // Unbuffered: the encoded bytes go to the file in one write. Qt's words
+    // for a refused open name the whole path ("Existing file
+    // /media/stick/Lesson 9.jpg is not writable") where the system's say why
+    // ("Read-only file system").
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const int savedErrno = errno;
+        return fail(file, error, reasonFor(file, savedErrno));
+    }
     errno = 0;
     // A small file still sits in the write buffer after write(), and commit()
     // does not report a flush that fails: it would put an empty file in place

@@ -41,7 +41,10 @@ QString HelpTextStore::installedFolder()
 
 QString HelpTextStore::decode(const QByteArray& bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    // Stateless: a decoder that expects more input keeps a sequence cut off
+    // at the end to itself, so a Latin-1 file ending in "é" lost its last
+    // letter instead of being read as Latin-1.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (utf8.hasError())
         text = QString::fromLatin1(bytes);
@@ -58,6 +61,9 @@ QString HelpTextStore::withShortLines(QString text)
         if (text.at(i) == QLatin1Char('\n'))
             lineStart = i + 1;
         else if (i - lineStart >= kMaxLineLength) {
+            // Never between the two halves of a character beyond 16 bits.
+            if (text.at(i).isLowSurrogate())
+                --i;
             text.insert(i, QLatin1Char('\n'));
             lineStart = i + 1;
         }

@@ -15,12 +15,17 @@ QString PageArea::unreadableText()
 void PageArea::showPage(const QImage& picture)
 {
     mUnreadable = false;
-    const QRect shown = picture.rect() & rect();
-    setBackdrop(QPixmap::fromImage(
-        PagePixels::toRgb32(shown.size() == picture.size() ? picture : picture.copy(shown))));
+    const QImage shown = shownPart(picture, size());
+    setBackdrop(QPixmap::fromImage(shown));
     // A page that covers the whole area hides the window behind it, so that
     // need not be painted first.
     setAttribute(Qt::WA_OpaquePaintEvent, shown.size() == size());
+}
+
+QImage PageArea::shownPart(const QImage& picture, QSize area)
+{
+    const QRect shown = picture.rect() & QRect(QPoint(0, 0), area);
+    return PagePixels::toRgb32(shown.size() == picture.size() ? picture : picture.copy(shown));
 }
 
 void PageArea::showUnreadable()

@@ -16,6 +16,8 @@ public:
     bool isUnreadable() const { return mUnreadable; }
 
     static QString unreadableText();
+    // What of `picture` an area of `area` shows, as the screen takes it.
+    static QImage shownPart(const QImage& picture, QSize area);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

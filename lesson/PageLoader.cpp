@@ -23,26 +23,39 @@ qint64 PageLoader::largestEntry()
 
 PageLoader::Result PageLoader::fetch(const QString& packPath, int page)
 {
-    const QString name = entryName(page);
     const ResourcePack pack(packPath);
+    if (pack.state() == ResourcePack::State::NotAPack)
+        qWarning("Doodlewise: cannot open the resource pack %s: %s", qUtf8Printable(packPath),
+                 qUtf8Printable(pack.failure()));
+    return fetch(pack, page);
+}
+
+PageLoader::Result PageLoader::fetch(const ResourcePack& pack, int page)
+{
     switch (pack.state()) {
     case ResourcePack::State::Missing:
         return {Outcome::PackMissing, {}};
     case ResourcePack::State::NotAPack:
-        qWarning("Doodlewise: cannot open the resource pack %s: %s", qUtf8Printable(packPath),
-                 qUtf8Printable(pack.failure()));
         return {Outcome::PackNotAPack, {}};
     case ResourcePack::State::Open:
         break;
     }
-    const std::optional<QByteArray> bytes = pack.read(name, largestEntry());
-    if (!bytes || !BmpHeader::read(*bytes, largestPicture()))
+    const std::optional<QByteArray> bytes = pack.read(entryName(page), largestEntry());
+    std::optional<QImage> picture = bytes ? decode(*bytes) : std::nullopt;
+    if (!picture)
         return {Outcome::Unusable, {}};
+    return {Outcome::Loaded, std::move(*picture)};
+}
+
+std::optional<QImage> PageLoader::decode(const QByteArray& entry)
+{
+    if (entry.size() > largestEntry() || !BmpHeader::read(entry, largestPicture()))
+        return std::nullopt;
     // The entry is a whole BMP file, handed over as stored.
-    QImage picture = QImage::fromData(*bytes, "BMP");
+    QImage picture = QImage::fromData(entry, "BMP");
     if (picture.isNull())
-        return {Outcome::Unusable, {}};
-    return {Outcome::Loaded, std::move(picture)};
+        return std::nullopt;
+    return picture;
 }
 
 QString PageLoader::missingMessage()

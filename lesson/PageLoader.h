@@ -3,6 +3,9 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <optional>
+
+class ResourcePack;
 
 // Fetches one page picture from the resource pack: opens the pack, reads
 // the page's entry, decodes it and lets the pack go again.
@@ -27,6 +30,12 @@ public:
     // The most bytes an entry may hold: the largest picture as a BMP.
     static qint64 largestEntry();
     static Result fetch(const QString& packPath, int page);
+    // The same from a pack opened already; logs nothing.
+    static Result fetch(const ResourcePack& pack, int page);
+    // An entry's bytes as the pack gave them, checked and decoded: nothing
+    // when they are more than largestEntry(), no BMP that a page may be, or
+    // do not decode.
+    static std::optional<QImage> decode(const QByteArray& entry);
 
     static QString missingMessage();
     static QString notAPackMessage();

@@ -7,30 +7,58 @@
 #include <libdeflate.h>
 #include <zip.h>
 
+namespace {
+
+// libzip takes an empty file for an empty archive; a real pack never is.
+const char* const kEmpty = "Not a zip archive (an empty file)";
+
+}  // namespace
+
 ResourcePack::ResourcePack(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
         return;
     mState = State::NotAPack;
-    // libzip takes an empty file for an empty archive; a real pack never is.
     if (info.isFile() && info.size() == 0) {
-        mFailure = QStringLiteral("Not a zip archive (an empty file)");
+        mFailure = QString::fromLatin1(kEmpty);
         return;
     }
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t* source = zip_source_file_create(QFile::encodeName(path).constData(), 0, -1, &error);
+    open(zip_source_file_create(QFile::encodeName(path).constData(), 0, -1, &error), error);
+    zip_error_fini(&error);
+}
+
+ResourcePack ResourcePack::inMemory(QByteArray bytes)
+{
+    return ResourcePack(std::move(bytes), FromBytes{});
+}
+
+ResourcePack::ResourcePack(QByteArray bytes, FromBytes) : mBytes(std::move(bytes))
+{
+    mState = State::NotAPack;
+    if (mBytes.isEmpty()) {
+        mFailure = QString::fromLatin1(kEmpty);
+        return;
+    }
+    zip_error_t error;
+    zip_error_init(&error);
+    open(zip_source_buffer_create(mBytes.constData(), zip_uint64_t(mBytes.size()), 0, &error), error);
+    zip_error_fini(&error);
+}
+
+void ResourcePack::open(zip_source_t* source, zip_error_t& error)
+{
     if (source)
         mZip = zip_open_from_source(source, ZIP_RDONLY, &error);
     if (mZip) {
         mState = State::Open;
-    } else {
-        if (source)
-            zip_source_free(source);
-        mFailure = QString::fromUtf8(zip_error_strerror(&error));
+        return;
     }
-    zip_error_fini(&error);
+    if (source)
+        zip_source_free(source);
+    mFailure = QString::fromUtf8(zip_error_strerror(&error));
 }
 
 ResourcePack::~ResourcePack()

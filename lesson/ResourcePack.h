@@ -5,6 +5,8 @@
 #include <optional>
 
 struct zip;
+struct zip_error;
+struct zip_source;
 
 // The resource pack, opened read-only for as long as the object lives: a
 // zip file whose root holds one complete BMP file per page, stored or
@@ -15,6 +17,9 @@ public:
     enum class State { Open, Missing, NotAPack };
 
     explicit ResourcePack(const QString& path);
+    // The same pack held in memory: what the tests and the fuzzer make, read
+    // by the same code as the file.
+    static ResourcePack inMemory(QByteArray bytes);
     ~ResourcePack();
     ResourcePack(const ResourcePack&) = delete;
     ResourcePack& operator=(const ResourcePack&) = delete;
@@ -31,6 +36,12 @@ public:
     std::optional<QByteArray> read(const QString& entryName, qint64 maxSize) const;
 
 private:
+    struct FromBytes {};
+    ResourcePack(QByteArray bytes, FromBytes);
+    // Opens the archive `source` reads; frees `source` when that fails.
+    void open(zip_source* source, zip_error& error);
+
+    QByteArray mBytes;  // an in-memory pack's bytes; outlive mZip, which reads them
     zip* mZip = nullptr;
     State mState = State::Missing;
     QString mFailure;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need.
 # Asks apt only for what is missing, so a prepared machine starts at once.
+# `install-deps.sh fuzz` adds clang with libFuzzer and its OpenMP, which
+# only `make fuzz` needs.
 set -euo pipefail
 
 packages=(
@@ -10,6 +12,9 @@ packages=(
   fonts-dejavu-core
   dpkg-dev file lintian desktop-file-utils appstream
 )
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang libclang-rt-14-dev libomp-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

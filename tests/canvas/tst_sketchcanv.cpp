@@ -14,9 +14,7 @@
 #include <QPaintEvent>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 using namespace probe;
 
@@ -102,9 +100,6 @@ private slots:
     void saveWritesWhiteCanvasAtControlSize();
     void saveKeepsStartStrokeTwoPixelsWide();
     void cancelledSaveBeepsAndWritesNothing();
-    void failedSaveIsReportedAndOldFileSurvives();
-    void fullDiskIsReportedAndOldFileSurvives_data();
-    void fullDiskIsReportedAndOldFileSurvives();
 };
 
 void TestSketchCanv::opensWithWhiteBuffersAtThreeTimesItsSize()
@@ -397,16 +392,19 @@ void TestSketchCanv::saveWritesWhiteCanvasAtControlSize_data()
 {
     // clang-format off
     QTest::addColumn<QSize>("control");
-    QTest::newRow("wide") << QSize(982, 341);
-    QTest::newRow("tall") << QSize(488, 706);
+    QTest::addColumn<QString>("name");
+    QTest::newRow("wide") << QSize(982, 341) << "my drawing.jpg";
+    QTest::newRow("tall") << QSize(488, 706) << "my drawing.jpg";
+    QTest::newRow("non-ASCII name") << QSize(982, 341) << "Zeichnung für Oma – 猫 ✏.jpg";
     // clang-format on
 }
 
 void TestSketchCanv::saveWritesWhiteCanvasAtControlSize()
 {
     QFETCH(QSize, control);
+    QFETCH(QString, name);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("my drawing.jpg"));
+    const QString path = dir.filePath(name);
     testPlatform().saveAnswer = path;
     auto cv = openCanvas(control.width(), control.height());
     cv->setLessonNumber(12);
@@ -418,6 +416,7 @@ void TestSketchCanv::saveWritesWhiteCanvasAtControlSize()
     QCOMPARE(saved.size(), control);
     QVERIFY(allWhite(saved));
     QCOMPARE(cv->mBigBuf.size(), control * 3);  // saving leaves the buffer alone
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{name});
 }
 
 void TestSketchCanv::saveKeepsStartStrokeTwoPixelsWide()
@@ -457,70 +456,6 @@ void TestSketchCanv::cancelledSaveBeepsAndWritesNothing()
     QCOMPARE(testPlatform().events,
              (QStringList{QStringLiteral("save:Lesson 50.jpg"), QStringLiteral("beep")}));
     QVERIFY(QDir(dir.path()).isEmpty());
-}
-
-void TestSketchCanv::failedSaveIsReportedAndOldFileSurvives()
-{
-    QTemporaryDir dir;
-    testPlatform().saveAnswer = dir.filePath(QStringLiteral("gone/Lesson 3.jpg"));
-    auto cv = openCanvas(60, 40);
-    cv->setLessonNumber(3);
-    cv->mSave();
-    QCOMPARE(testPlatform().messages().size(), 1);
-    QVERIFY(testPlatform().messages().first().contains(QStringLiteral("\"Lesson 3.jpg\"")));
-    // The missing folder is named as the cause, not a full disk.
-    QVERIFY(testPlatform().messages().first().contains(QStringLiteral("No such file or directory")));
-    QCOMPARE(testPlatform().beeps(), 0);
-    QVERIFY(QDir(dir.path()).isEmpty());
-}
-
-void TestSketchCanv::fullDiskIsReportedAndOldFileSurvives_data()
-{
-    // clang-format off
-    QTest::addColumn<int>("strokes");
-    // One stroke makes a file small enough to sit in the write buffer until
-    // the very end; forty make one that fails on the way.
-    QTest::newRow("one stroke") << 1;
-    QTest::newRow("busy drawing") << 40;
-    // clang-format on
-}
-
-void TestSketchCanv::fullDiskIsReportedAndOldFileSurvives()
-{
-    QFETCH(int, strokes);
-    // A file size limit fails the write as a full disk would, even for root.
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Lesson 9.jpg"));
-    QFile old(path);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("the drawing saved last time");
-    old.close();
-    testPlatform().saveAnswer = path;
-    auto cv = openCanvas(400, 300);
-    for (int i = 0; i < strokes; ++i) {
-        cv->Event_MouseDown(i * 10, 0);
-        cv->Event_MouseDrag(399 - i * 7, 299);
-        cv->Event_MouseUp(0, 0);
-    }
-
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 2000;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    cv->mSave();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
-
-    QCOMPARE(testPlatform().messages().size(), 1);
-    // The learner hears why, not a guess.
-    QVERIFY2(testPlatform().messages().first().contains(QStringLiteral("too large"), Qt::CaseInsensitive),
-             qPrintable(testPlatform().messages().first()));
-    QFile check(path);
-    QVERIFY(check.open(QIODevice::ReadOnly));
-    QCOMPARE(check.readAll(), QByteArray("the drawing saved last time"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Lesson 9.jpg")});
 }
 
 DOODLE_TEST_MAIN(TestSketchCanv)

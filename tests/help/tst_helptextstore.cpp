@@ -97,11 +97,20 @@ void TestHelpTextStore::decodes_data()
     QTest::newRow("windows line ends") << QByteArray("one\r\ntwo\r\n") << QStringLiteral("one\ntwo\n");
     // Saved by an editor in Latin-1: still readable, never replacement marks.
     QTest::newRow("latin-1") << QByteArray("caf\xe9 \xe0 la cr\xe8me") << QStringLiteral("café à la crème");
+    QTest::newRow("latin-1, a letter last") << QByteArray("Merci, caf\xe9") << QStringLiteral("Merci, café");
+    QTest::newRow("latin-1, one letter") << QByteArray("\xd9") << QStringLiteral("Ù");
     QTest::newRow("empty file") << QByteArray() << QString();
     const QByteArray longLine(HelpTextStore::kMaxLineLength + 10, 'x');
     QTest::newRow("endless line") << longLine + "\nend"
                                   << QString(HelpTextStore::kMaxLineLength, QLatin1Char('x'))
                                          + QStringLiteral("\nxxxxxxxxxx\nend");
+    // A line break lands after whole characters, even those of two halves.
+    QString smiles = QStringLiteral("x");
+    for (int i = 0; i < HelpTextStore::kMaxLineLength / 2 + 1; ++i)
+        smiles += QStringLiteral("\U0001F600");
+    QString broken = smiles;
+    broken.insert(HelpTextStore::kMaxLineLength - 1, QLatin1Char('\n'));
+    QTest::newRow("endless line of emoji") << smiles.toUtf8() << broken;
     // clang-format on
 }
 

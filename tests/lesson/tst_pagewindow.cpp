@@ -15,6 +15,7 @@
 
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -77,7 +78,8 @@ private slots:
     void drawingUntouchedByPageTurns();
     void packUnusableOnOpening_data();
     void packUnusableOnOpening();
-    void packVanishesMidLesson();
+    void packSpoiledBetweenPageTurns_data();
+    void packSpoiledBetweenPageTurns();
     void unusableEntryLeavesPageEmpty_data();
     void unusableEntryLeavesPageEmpty();
 
@@ -474,17 +476,49 @@ void TestPageWindow::packUnusableOnOpening()
     QVERIFY(pageArea(w)->backdrop().isNull());
 }
 
-void TestPageWindow::packVanishesMidLesson()
+void TestPageWindow::packSpoiledBetweenPageTurns_data()
 {
+    // clang-format off
+    QTest::addColumn<QString>("spoil");
+    QTest::addColumn<QString>("message");
+    const QString missing = PageLoader::missingMessage();
+    const QString broken = PageLoader::notAPackMessage();
+    QTest::newRow("removed")                  << "remove"   << missing;
+    QTest::newRow("replaced by a text file")  << "text"     << broken;
+    QTest::newRow("replaced by an empty file") << "empty"   << broken;
+    QTest::newRow("cut short")                << "truncate" << broken;
+    QTest::newRow("replaced by a folder")     << "folder"   << broken;
+    // clang-format on
+}
+
+void TestPageWindow::packSpoiledBetweenPageTurns()
+{
+    QFETCH(QString, spoil);
+    QFETCH(QString, message);
     LessonPageWindow* w = open(28);
     w->mNext();
     QCOMPARE(shownColour(w), pageColour(154));
-    QVERIFY(QFile::remove(mBundle->packPath()));
+    const QString pack = mBundle->packPath();
+    if (spoil != QLatin1String("truncate"))
+        QVERIFY(QFile::remove(pack));
+    if (spoil == QLatin1String("text"))
+        QVERIFY(mBundle->write(QStringLiteral("ZLKResources"), "plain text\n"));
+    else if (spoil == QLatin1String("empty"))
+        QVERIFY(mBundle->write(QStringLiteral("ZLKResources"), ""));
+    else if (spoil == QLatin1String("truncate"))
+        QVERIFY(QFile::resize(pack, QFileInfo(pack).size() / 2));
+    else if (spoil == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(pack));
     testPlatform().clear();
+    if (message == PageLoader::notAPackMessage())
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("cannot open the resource pack")));
 
     w->mNext();
-    QCOMPARE(testPlatform().events, QStringList({"sound:" + sound("SelectCongaHi", 100),
-                                                 "message:" + PageLoader::missingMessage(), "quit:0"}));
+    QCOMPARE(testPlatform().events,
+             QStringList({"sound:" + sound("SelectCongaHi", 100), "message:" + message, "quit:0"}));
+    // The page on show stays as it was until the program has gone.
+    QCOMPARE(shownColour(w), pageColour(154));
 }
 
 void TestPageWindow::unusableEntryLeavesPageEmpty_data()

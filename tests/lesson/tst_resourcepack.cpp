@@ -122,11 +122,17 @@ void TestResourcePack::readsThePageAsked()
     entries.push_back({QStringLiteral("045.bmp"), PackFixture::pagePicture(7)});
     QVERIFY(writePack(pack, entries, storage));
 
+    QFile file(pack);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    // The same pack held in memory reads the same.
+    const ResourcePack inMemory = ResourcePack::inMemory(file.readAll());
     for (int page : {1, 45, 283}) {
-        const PageLoader::Result result = PageLoader::fetch(pack, page);
-        QCOMPARE(result.outcome, Outcome::Loaded);
-        QCOMPARE(result.picture.size(), QSize(24, 12));
-        QCOMPARE(result.picture.pixelColor(5, 5), pageColour(page));
+        for (const PageLoader::Result& result :
+             {PageLoader::fetch(pack, page), PageLoader::fetch(inMemory, page)}) {
+            QCOMPARE(result.outcome, Outcome::Loaded);
+            QCOMPARE(result.picture.size(), QSize(24, 12));
+            QCOMPARE(result.picture.pixelColor(5, 5), pageColour(page));
+        }
     }
 }
 
@@ -187,6 +193,12 @@ void TestResourcePack::unusablePacks()
     const QString said = ResourcePack(pack).failure();
     QCOMPARE(said.isEmpty(), outcome != Outcome::PackNotAPack);
     QVERIFY2(said.startsWith(QStringLiteral("Not a zip archive")) == damaged, qPrintable(said));
+    if (damaged) {
+        // Held in memory, the same bytes are refused in the same words.
+        const ResourcePack inMemory = ResourcePack::inMemory(content);
+        QCOMPARE(PageLoader::fetch(inMemory, 1).outcome, Outcome::PackNotAPack);
+        QCOMPARE(inMemory.failure(), said);
+    }
 }
 
 void TestResourcePack::writtenPackIsReadableByAllAndReplacedInPlace()

@@ -119,10 +119,19 @@ private slots:
                                         << "lesson 3 has 5 pages, but the source has 4 step layers";
         QTest::newRow("tall size for a wide lesson") << "lesson-03.svg" << QByteArray("width=\"982\" height=\"341\"")
                                                      << QByteArray("width=\"488\" height=\"706\"") << "must be 982 x 341";
+        QTest::newRow("width past any number") << "lesson-03.svg" << QByteArray("width=\"982\"") << QByteArray("width=\"1e200\"")
+                                               << "must be 982 x 341, not 1e200 x 341";
+        QTest::newRow("width not a number") << "lesson-03.svg" << QByteArray("width=\"982\"") << QByteArray("width=\"nan\"")
+                                            << "must be 982 x 341, not nan x 341";
         QTest::newRow("other viewBox") << "lesson-03.svg" << QByteArray("viewBox=\"0 0 982 341\"")
                                        << QByteArray("viewBox=\"0 0 491 170\"") << "viewBox";
         QTest::newRow("step without instruction") << "lesson-03.svg" << QByteArray("<desc>Draw a line.</desc>") << QByteArray()
                                                   << "step layer 2 has no <desc>";
+        // Deep enough to overflow the stack in Qt's XML code.
+        QTest::newRow("groups nested 5000 deep") << "lesson-03.svg" << QByteArray("<desc>Draw a line.</desc>")
+                                                 << QByteArray("<g>").repeated(5000) + QByteArray("</g>").repeated(5000)
+                                                        + "<desc>Draw a line.</desc>"
+                                                 << "nested more than 64 deep";
         QTest::newRow("not XML") << "lesson-03.svg" << QByteArray("</svg>") << QByteArray("</sv") << "line";
         QTest::newRow("no leading zero") << "lesson-3.svg" << QByteArray() << QByteArray() << "lesson-NN.svg";
         QTest::newRow("no such lesson") << "lesson-51.svg" << QByteArray() << QByteArray() << "lesson-NN.svg";

@@ -51,6 +51,8 @@ void RecordingPlatform::showMessage(const QString& text)
 QString RecordingPlatform::askSaveFileName(const QString& suggestedName, const FileType&)
 {
     events << QStringLiteral("save:") + suggestedName;
+    if (whenSaveAnswered)
+        whenSaveAnswered();
     return saveAnswer;
 }
 

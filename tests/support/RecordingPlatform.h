@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QList>
 #include <QStringList>
+#include <functional>
 
 // The test seam: answers dialogs as the test set it up and records
 // everything the program asked of the outside world, in order.
@@ -21,6 +22,9 @@ public:
     bool printAnswer = true;
     std::optional<SystemVersion> version = SystemVersion{6, 1, 0};
     QString executable;  // empty: the test binary itself
+    // Runs as the save dialog closes, before the program writes: what the
+    // world does meanwhile, such as another program deleting the folder.
+    std::function<void()> whenSaveAnswered;
 
     // What came out of the printer: each sheet drawn on a US Letter page
     // at 2 pixels to the point.
@@ -36,6 +40,7 @@ public:
     {
         events.clear();
         sheets.clear();
+        whenSaveAnswered = nullptr;
     }
 
     void showMessage(const QString& text) override;

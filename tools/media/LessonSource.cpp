@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include <algorithm>
 
 namespace {
 
@@ -36,7 +39,9 @@ int pixels(const QString& length)
         s.chop(2);
     bool ok = false;
     const double v = s.toDouble(&ok);
-    return ok ? qRound(v) : -1;
+    // Within any page's reach before it is rounded: "1e200" or "nan" would
+    // not fit an int, and rounding them is undefined.
+    return ok && v >= 0 && v <= 1e6 ? qRound(v) : -1;
 }
 
 bool isWhite(const QString& v)
@@ -158,30 +163,73 @@ void restyleTree(QDomElement e, const QColor& ink, const ArtStyle& style, bool i
         restyleTree(c, ink, style, guide);
 }
 
+// Qt's XML code walks a document by recursion: a source nested a few
+// thousand deep overflows the stack, after minutes of work. A lesson's
+// drawing nests a handful of groups.
+constexpr int kMostNesting = 64;
+
+// How deep the elements of `content` nest, counted no further than one past
+// `most`. Malformed XML is left to the parser, which names the line.
+int nesting(const QByteArray& content, int most)
+{
+    QXmlStreamReader xml(content);
+    int depth = 0;
+    int deepest = 0;
+    while (!xml.atEnd() && deepest <= most) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement)
+            deepest = std::max(deepest, ++depth);
+        else if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    return deepest;
+}
+
+// The lesson that `path` names (lesson-NN.svg), or nothing with `error` set.
+const LessonRow* lessonNamed(const QString& path, const MediaCatalogue& catalogue, QString* error)
+{
+    static const QRegularExpression pattern(QStringLiteral("^lesson-(\\d\\d)\\.svg$"));
+    const auto match = pattern.match(QFileInfo(path).fileName());
+    const LessonRow* row = match.hasMatch() ? catalogue.lesson(match.captured(1).toInt()) : nullptr;
+    if (!row)
+        *error = QStringLiteral("%1: the name must be lesson-NN.svg with NN from 01 to 50").arg(path);
+    return row;
+}
+
 }  // namespace
 
 std::optional<LessonSource> LessonSource::load(const QString& path, const MediaCatalogue& catalogue,
                                                QString* error)
 {
-    const QString name = QFileInfo(path).fileName();
+    if (!lessonNamed(path, catalogue, error))
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("%1: cannot read the file").arg(path);
+        return std::nullopt;
+    }
+    return read(path, file.readAll(), catalogue, error);
+}
+
+std::optional<LessonSource> LessonSource::read(const QString& path, const QByteArray& content,
+                                               const MediaCatalogue& catalogue, QString* error)
+{
     auto fail = [&](const QString& why) {
         *error = QStringLiteral("%1: %2").arg(path, why);
         return std::nullopt;
     };
-    static const QRegularExpression pattern(QStringLiteral("^lesson-(\\d\\d)\\.svg$"));
-    const auto match = pattern.match(name);
-    const LessonRow* row = match.hasMatch() ? catalogue.lesson(match.captured(1).toInt()) : nullptr;
+    const LessonRow* row = lessonNamed(path, catalogue, error);
     if (!row)
-        return fail(QStringLiteral("the name must be lesson-NN.svg with NN from 01 to 50"));
+        return std::nullopt;
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("cannot read the file"));
+    if (nesting(content, kMostNesting) > kMostNesting)
+        return fail(QStringLiteral("elements are nested more than %1 deep").arg(kMostNesting));
+
     LessonSource source;
     source.m_row = *row;
     QString parseError;
     int errorLine = 0;
-    if (!source.m_document.setContent(&file, true, &parseError, &errorLine))
+    if (!source.m_document.setContent(content, true, &parseError, &errorLine))
         return fail(QStringLiteral("line %1: %2").arg(errorLine).arg(parseError));
 
     const QDomElement root = source.m_document.documentElement();

@@ -30,6 +30,9 @@ public:
     // nothing and sets `error` to a message naming the file and the fault.
     static std::optional<LessonSource> load(const QString& path, const MediaCatalogue& catalogue,
                                             QString* error);
+    // The same checks on `content`, as if read from the file at `path`.
+    static std::optional<LessonSource> read(const QString& path, const QByteArray& content,
+                                            const MediaCatalogue& catalogue, QString* error);
 
     const LessonRow& row() const { return m_row; }
     int stepCount() const { return int(m_instructions.size()); }
