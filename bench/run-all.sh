@@ -5,7 +5,10 @@
 # budget that is missed is a MISS line, not a failure.
 set -uo pipefail
 dir=${1:?usage: run-all.sh BUILD/bench}
-export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+# A 1920 x 1080 screen, as on a school's desktop: the offscreen platform's
+# own 800 x 800 is too small for the windows and would time the scaled path.
+screen=$(cd "$(dirname "$0")/.." && pwd)/tests/shell/screens/1920x1080.json
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen:configfile=$screen}
 export QT_LOGGING_RULES=${QT_LOGGING_RULES:-qt.qpa.*=false}
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
