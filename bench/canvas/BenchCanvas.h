@@ -8,8 +8,9 @@
 #include <benchmark/benchmark.h>
 
 // Runs the benchmarks inside a QApplication on the offscreen platform, so
-// they need no display and measure the same paint path as the program.
-#define DOODLE_BENCHMARK_MAIN()                                                                              \
+// they need no display and measure the same paint path as the program; then
+// `budgets()`, which prints the budget lines.
+#define DOODLE_BENCHMARK_MAIN_THEN(budgets)                                                                  \
     int main(int argc, char** argv)                                                                          \
     {                                                                                                        \
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                  \
@@ -18,8 +19,10 @@
         benchmark::Initialize(&argc, argv);                                                                  \
         benchmark::RunSpecifiedBenchmarks();                                                                 \
         benchmark::Shutdown();                                                                               \
+        budgets();                                                                                           \
         return 0;                                                                                            \
     }
+#define DOODLE_BENCHMARK_MAIN() DOODLE_BENCHMARK_MAIN_THEN([] {})
 
 // The canvas with its protected drawing steps in reach.
 class BenchCanvas : public SketchCanv {

@@ -356,19 +356,14 @@ void saveBudget()
     report("save", budget::alternate(program, floor, 21, 3), "save", "QImage's JPEG of the picture", 2.0);
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+void budgets()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
     fullRepaintBudget();
     shapePreviewBudget();
     freehandStepBudget();
     saveBudget();
-    return 0;
 }
+
+}  // namespace
+
+DOODLE_BENCHMARK_MAIN_THEN(budgets);

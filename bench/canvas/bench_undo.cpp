@@ -138,14 +138,4 @@ void undoClearBudget()
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    undoClearBudget();
-    return 0;
-}
+DOODLE_BENCHMARK_MAIN_THEN(undoClearBudget);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRandomGenerator>
 #include <QRect>
 
 // Small readings of pictures for the canvas tests.
@@ -10,6 +11,17 @@ inline QImage white(int w, int h)
 {
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(Qt::white);
+    return image;
+}
+
+// A picture of random colours, the same for the same seed.
+inline QImage noise(int w, int h, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, 0xff000000u | (random.generate() & 0xffffffu));
     return image;
 }
 

@@ -40,16 +40,6 @@ bool fullyInked(const QImage& image, const QRect& r)
     return inkCount(image, r) == r.width() * r.height() && (r & image.rect()) == r;
 }
 
-QImage noise(int w, int h, quint32 seed)
-{
-    QRandomGenerator random(seed);
-    QImage image(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            image.setPixel(x, y, 0xff000000u | (random.generate() & 0xffffffu));
-    return image;
-}
-
 // Every channel either 0 or 255: the sums at both ends of their range.
 QImage extremes(int w, int h, quint32 seed)
 {

@@ -6,8 +6,6 @@
 #include "PixelProbe.h"
 #include "TestMain.h"
 
-#include <QRandomGenerator>
-
 using namespace probe;
 
 namespace {
@@ -15,16 +13,6 @@ namespace {
 // The lesson page's sketch area at 0.92: at 11, 352 in the content, below a
 // 21-pixel menu bar.
 const DeviceGrid kPageAt92(0.92, QPointF(11 * 0.92, 373 * 0.92));
-
-QImage noise(int w, int h, quint32 seed)
-{
-    QRandomGenerator random(seed);
-    QImage image(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            image.setPixel(x, y, 0xff000000u | (random.generate() & 0xffffffu));
-    return image;
-}
 
 }  // namespace
 

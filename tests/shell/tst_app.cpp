@@ -9,6 +9,7 @@
 #include "IndexWindow.h"
 #include "LessonPageWindow.h"
 #include "MenuBar.h"
+#include "OpenWindows.h"
 #include "PackFixture.h"
 #include "TestMain.h"
 #include "Windows.h"
@@ -17,15 +18,6 @@
 #include <QTabWidget>
 
 namespace {
-
-QList<DocumentWindow*> openWindows()
-{
-    QList<DocumentWindow*> windows;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<DocumentWindow*>(w); window && window->isVisible())
-            windows << window;
-    return windows;
-}
 
 template <class Window> int windowsOf()
 {

@@ -12,6 +12,7 @@
 #include "LessonCatalogue.h"
 #include "LessonPageWindow.h"
 #include "MenuBar.h"
+#include "OpenWindows.h"
 #include "SketchCanv.h"
 #include "TestMain.h"
 #include "Windows.h"
@@ -90,15 +91,6 @@ void send(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons held)
 {
     QMouseEvent event(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &event);
-}
-
-QList<DocumentWindow*> openWindows()
-{
-    QList<DocumentWindow*> windows;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<DocumentWindow*>(w); window && window->isVisible())
-            windows << window;
-    return windows;
 }
 
 }  // namespace
