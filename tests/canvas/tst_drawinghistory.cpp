@@ -3,13 +3,13 @@
 // exactly, and the history keeps its pixels within its byte cap.
 #include "CanvasRects.h"
 #include "DrawingHistory.h"
+#include "PaintSpy.h"
 #include "PixelChange.h"
 #include "PixelProbe.h"
 #include "Shape.h"
 #include "SketchCanv.h"
 #include "TestMain.h"
 
-#include <QPaintEvent>
 #include <memory>
 
 using namespace probe;
@@ -67,18 +67,6 @@ void act(SketchCanv& cv, char action, int k)
         break;
     }
 }
-
-// Records the regions the canvas is asked to paint.
-class PaintSpy : public QObject {
-public:
-    QRegion painted;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-};
 
 // A step drawn straight into a picture: a line of its own length and pen.
 PixelChange drawStep(QImage& picture, int k)

@@ -2,6 +2,7 @@
 // what reaches the screen, clearing and saving.
 #include "BlockReduction.h"
 #include "CanvasRects.h"
+#include "PaintSpy.h"
 #include "PixelProbe.h"
 #include "Shape.h"
 #include "SketchCanv.h"
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QImageReader>
 #include <QMouseEvent>
-#include <QPaintEvent>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -55,18 +55,6 @@ QImage freehand(QSize control, const QList<QPoint>& points, int p, QRgb colour =
     }
     return big;
 }
-
-// Records the regions the canvas is asked to paint.
-class PaintSpy : public QObject {
-public:
-    QRegion painted;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-};
 
 void sendMouse(QWidget& w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
 {

@@ -18,6 +18,7 @@
 #include "MenuBar.h"
 #include "PageArea.h"
 #include "ProductConfig.h"
+#include "RunProgram.h"
 #include "StartedGlobals.h"
 #include "TestMain.h"
 
@@ -35,22 +36,6 @@ namespace {
 
 const QString kId = QStringLiteral(DOODLE_APP_ID);
 const QString kBundle = QStringLiteral("lib/doodlewise/Doodlewise.app");
-
-struct Run {
-    int status = -1;
-    QString output;
-};
-
-Run run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    if (!process.waitForFinished(240000))
-        return {-1, QStringLiteral("%1 did not finish").arg(program)};
-    const int status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    return {status, QString::fromLocal8Bit(process.readAll())};
-}
 
 // The keys of a desktop entry's main group. (QSettings would take the ';'
 // between categories for a comment.)

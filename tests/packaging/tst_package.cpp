@@ -2,32 +2,12 @@
 // temporary folder: its size, its dependencies, what it installs with which
 // permissions, and lintian's verdict.
 #include "ProductConfig.h"
+#include "RunProgram.h"
 #include "TestMain.h"
 
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
-namespace {
-
-struct Run {
-    int status = -1;
-    QString output;
-};
-
-Run run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    if (!process.waitForFinished(240000))
-        return {-1, QStringLiteral("%1 did not finish").arg(program)};
-    const int status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    return {status, QString::fromLocal8Bit(process.readAll())};
-}
-
-}  // namespace
 
 class TestPackage : public QObject {
     Q_OBJECT

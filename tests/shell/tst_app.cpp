@@ -78,10 +78,7 @@ void TestApp::initTestCase()
     mMenuBar = std::make_unique<MenuBar>();
     installMenuBar(mMenuBar.get());
     App::instance()->bindMenuHandlers(*mMenuBar);
-    mMenuBar->setFrontmostProvider([]() -> QWidget* {
-        const QList<DocumentWindow*> open = openWindows();
-        return open.isEmpty() ? nullptr : open.last();
-    });
+    mMenuBar->setFrontmostProvider(frontmostOpenWindow);
 }
 
 void TestApp::init()

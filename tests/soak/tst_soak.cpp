@@ -118,10 +118,7 @@ void TestSoak::initTestCase()
     mMenuBar = std::make_unique<MenuBar>();
     installMenuBar(mMenuBar.get());
     App::instance()->bindMenuHandlers(*mMenuBar);
-    mMenuBar->setFrontmostProvider([]() -> QWidget* {
-        const QList<DocumentWindow*> open = openWindows();
-        return open.isEmpty() ? nullptr : open.last();
-    });
+    mMenuBar->setFrontmostProvider(frontmostOpenWindow);
     App::instance()->Event_Open();
     // Qt 6.4's pixmap cache keeps the key of every button picture it has
     // drawn, and each new window's buttons have keys of their own: about

@@ -15,3 +15,10 @@ inline QList<DocumentWindow*> openWindows()
             windows << window;
     return windows;
 }
+
+// The last of them, which the menu commands go to, or nothing.
+inline QWidget* frontmostOpenWindow()
+{
+    const QList<DocumentWindow*> open = openWindows();
+    return open.isEmpty() ? nullptr : open.last();
+}
