@@ -1,7 +1,7 @@
 #include "DocumentWindow.h"
 
+#include "InterfaceScale.h"
 #include "MenuBar.h"
-#include "ScaledWindowHost.h"
 #include "ScreenFit.h"
 
 #include <QApplication>
@@ -11,29 +11,15 @@
 
 #include <algorithm>
 
-namespace {
-
-double scaleForNewWindows = 1.0;
-
-}  // namespace
-
-DocumentWindow::DocumentWindow(QSize contentSize, QWidget* parent)
+DocumentWindow::DocumentWindow(QSize designContentSize, QWidget* parent)
     : QMainWindow(parent), mContent(new QWidget(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    mContent->setFixedSize(contentSize);
+    mContent->setFixedSize(InterfaceScale::size(designContentSize));
     setCentralWidget(mContent);
     if (MenuBar* bar = MenuBar1())
         bar->createBarFor(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-}
-
-DocumentWindow::~DocumentWindow()
-{
-    if (mHost) {
-        hide();
-        delete mHost.data();
-    }
 }
 
 void DocumentWindow::bindMenuHandler(const QString& item, std::function<void()> handler)
@@ -76,59 +62,14 @@ void DocumentWindow::centreOnScreen()
     if (!screen)
         return;
     adjustSize();
-    QWidget* shown = frameWindow();
     const QRect area = screen->availableGeometry();
-    QRect frame = shown->frameGeometry();
+    QRect frame = frameGeometry();
     frame.moveCenter(area.center());
     // Before its first show the frame is not known yet: allow for a usual one.
-    const QMargins margins =
-        shown->frameGeometry() == shown->geometry() ? ScreenFit::kFrameEstimate : QMargins();
+    const QMargins margins = frameGeometry() == geometry() ? ScreenFit::kFrameEstimate : QMargins();
     const QSize outer = frame.size().grownBy(margins);
     QPoint at = frame.topLeft();
     at.setX(std::max(std::min(at.x(), area.right() + 1 - outer.width()), area.left()));
     at.setY(std::max(std::min(at.y(), area.bottom() + 1 - outer.height()), area.top()));
-    shown->move(at);
-}
-
-QWidget* DocumentWindow::frameWindow()
-{
-    ensureHost();
-    return mHost ? static_cast<QWidget*>(mHost.data()) : this;
-}
-
-DocumentWindow* DocumentWindow::shownIn(QWidget* topLevel)
-{
-    if (auto* host = qobject_cast<ScaledWindowHost*>(topLevel))
-        return qobject_cast<DocumentWindow*>(host->hosted());
-    return qobject_cast<DocumentWindow*>(topLevel);
-}
-
-void DocumentWindow::setInterfaceScale(double scale)
-{
-    scaleForNewWindows = scale;
-}
-
-double DocumentWindow::interfaceScale()
-{
-    return scaleForNewWindows;
-}
-
-void DocumentWindow::ensureHost()
-{
-    if (mHost || mEmbedding || scaleForNewWindows >= 1.0 || !isWindow())
-        return;
-    adjustSize();
-    // Embedding shows and hides the window in the scene on its own.
-    mEmbedding = true;
-    mHost = new ScaledWindowHost(this, scaleForNewWindows);
-    mEmbedding = false;
-}
-
-void DocumentWindow::setVisible(bool visible)
-{
-    if (visible)
-        ensureHost();
-    QMainWindow::setVisible(visible);
-    if (mHost)
-        mHost->setVisible(visible);
+    move(at);
 }

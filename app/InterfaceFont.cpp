@@ -1,9 +1,11 @@
 #include "InterfaceFont.h"
 
+#include "InterfaceScale.h"
+
 QFont interfaceFont(const QString& face, int size)
 {
     QFont font(face);
-    font.setPixelSize(size);
+    font.setPixelSize(InterfaceScale::pixels(size));
     return font;
 }
 
@@ -12,6 +14,6 @@ QFont withInterfaceFont(QFont base, const QString& face, int size)
     if (!face.isEmpty())
         base.setFamily(face);
     if (size > 0)
-        base.setPixelSize(size);
+        base.setPixelSize(InterfaceScale::pixels(size));
     return base;
 }

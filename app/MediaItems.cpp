@@ -1,6 +1,7 @@
 #include "MediaItems.h"
 
 #include "Installation.h"
+#include "InterfaceScale.h"
 #include "PaletteBitmap.h"
 #include "WavCheck.h"
 
@@ -48,6 +49,17 @@ const QPixmap* PictureItem::get()
         }
     }
     return mPic.get();
+}
+
+const QPixmap* PictureItem::shown(QSize size)
+{
+    const QPixmap* picture = get();
+    if (!picture || picture->size() == size || size.isEmpty())
+        return picture;
+    auto [it, made] = mShown.try_emplace({size.width(), size.height()});
+    if (made)
+        it->second = QPixmap::fromImage(InterfaceScale::smaller(picture->toImage(), size));
+    return &it->second;
 }
 
 QString SoundItem::get()

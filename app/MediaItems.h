@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QString>
+#include <map>
 #include <memory>
 
 // A named picture of the installation, read on first use and shared for the
@@ -16,6 +17,10 @@ public:
     // The picture, or nullptr when it is missing or unreadable. Every caller
     // gets the same object.
     const QPixmap* get();
+    // The picture drawn at `size`, smoothed, as a window shows it on a
+    // screen that needs the interface smaller. Each size is made once and
+    // shared for the rest of the run; at its own size this is get().
+    const QPixmap* shown(QSize size);
 
     const char* name() const { return mName; }
     const char* fileName() const { return mFileName; }
@@ -25,6 +30,8 @@ private:
     const char* mFileName;
     bool mInitialised = false;
     std::unique_ptr<QPixmap> mPic;
+    // By width, then height.
+    std::map<std::pair<int, int>, QPixmap> mShown;
 };
 
 // A named sound of the installation. It is looked for once per run: a sound

@@ -163,10 +163,7 @@ void MenuBar::setFrontmostProvider(std::function<QWidget*()> provider)
 
 QWidget* MenuBar::frontmost() const
 {
-    // A window shown scaled is active through its host.
-    QWidget* active = mFrontmost ? mFrontmost() : QApplication::activeWindow();
-    DocumentWindow* window = DocumentWindow::shownIn(active);
-    return window ? window : active;
+    return mFrontmost ? mFrontmost() : QApplication::activeWindow();
 }
 
 void MenuBar::runEnablingPass()

@@ -222,12 +222,11 @@ QImage BlockReduction::onDevice(const QImage& buffer, const DeviceGrid& grid, QR
     const QRect drawing = CanvasRects::toBuffer(CanvasRects::controlArea(buffer.size()));
     if (device.isEmpty() || drawing.isEmpty())
         return out;
-    // Buffer pixels per device pixel.
-    const double perDevice = S / grid.scale();
+    // Buffer pixels per device pixel, across and down.
     const std::vector<Span> across =
-        axisSpans(device.x(), device.width(), grid.offset().x(), perDevice, drawing.width());
+        axisSpans(device.x(), device.width(), grid.offset().x(), S / grid.scaleX(), drawing.width());
     const std::vector<Span> down =
-        axisSpans(device.y(), device.height(), grid.offset().y(), perDevice, drawing.height());
+        axisSpans(device.y(), device.height(), grid.offset().y(), S / grid.scaleY(), drawing.height());
     const int firstColumn = across.front().first;
     const int columns = across.back().last + 1 - firstColumn;
 

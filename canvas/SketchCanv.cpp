@@ -46,7 +46,7 @@ SketchCanv::SketchCanv(QWidget* parent)
 
 void SketchCanv::Event_Open()
 {
-    mBigBuf = newPicture(size() * S);
+    mBigBuf = newPicture(designSize() * S);
     // The copy is taken at the first press: a page that is only looked at
     // never holds it.
     mTempBuf = QImage();
@@ -57,15 +57,67 @@ void SketchCanv::Event_Open()
     mShowPen();
 }
 
+void SketchCanv::setDesignSize(QSize size)
+{
+    mDesignSize = size;
+    fitBuffers();
+}
+
 void SketchCanv::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     fitBuffers();
+    // Until the first paint says where the control lies on the screen.
+    const qreal dpr = devicePixelRatioF();
+    noteShownGrid(widgetGrid().shrunk(dpr, dpr));
+}
+
+DeviceGrid SketchCanv::widgetGrid() const
+{
+    const QSize design = designSize();
+    if (design == size() || design.isEmpty())
+        return {};
+    return DeviceGrid(double(width()) / design.width(), double(height()) / design.height(), QPointF());
+}
+
+DeviceGrid SketchCanv::shownGrid(const QPainter& g) const
+{
+    const DeviceGrid widget = widgetGrid();
+    return DeviceGrid::of(g.deviceTransform()).shrunk(widget.scaleX(), widget.scaleY());
+}
+
+QRect SketchCanv::shownRect(const QRect& area) const
+{
+    return area.isEmpty() ? QRect() : widgetGrid().cover(area);
+}
+
+QRegion SketchCanv::shownRegion(const QRegion& area) const
+{
+    if (widgetGrid().isWhole())
+        return area;
+    QRegion shown;
+    for (const QRect& r : area)
+        shown += shownRect(r);
+    return shown;
+}
+
+QPoint SketchCanv::pointerPixel(QPointF position) const
+{
+    const DeviceGrid widget = widgetGrid();
+    return mShownGrid.pointerPixel(QPointF(position.x() / widget.scaleX(), position.y() / widget.scaleY()));
+}
+
+void SketchCanv::noteShownGrid(const DeviceGrid& grid)
+{
+    const bool rescaled = grid.scaleX() != mShownGrid.scaleX();
+    mShownGrid = grid;
+    if (rescaled)
+        mShowPen();
 }
 
 void SketchCanv::fitBuffers()
 {
-    const QSize needed = size() * S;
+    const QSize needed = designSize() * S;
     if (!mBigBuf.isNull() && mBigBuf.width() >= needed.width() && mBigBuf.height() >= needed.height())
         return;
     QImage grown = newPicture(needed.expandedTo(mBigBuf.size()));
@@ -95,7 +147,7 @@ void SketchCanv::showRect(QPainter& g, const QRect& rect, const QImage& from)
     const QRect shown = rect & CanvasRects::controlArea(from.size());
     if (shown.isEmpty())
         return;
-    const DeviceGrid grid = DeviceGrid::of(g.deviceTransform());
+    const DeviceGrid grid = shownGrid(g);
     if (!grid.isWhole()) {
         // Each device pixel the average of the buffer under it, drawn one to
         // one at its place on the screen.
@@ -193,7 +245,7 @@ void SketchCanv::dropPreview()
     if (mPreviewRows.isEmpty())
         return;
     restoreRows(mPreviewRows);
-    update(mPreviewArea);
+    update(shownRegion(mPreviewArea));
     mPreviewArea = {};
     mPreviewRows.clear();
 }
@@ -234,7 +286,7 @@ void SketchCanv::applyStep(const PixelChange& change, PixelChange::Side side)
 {
     change.write(mBigBuf, side);
     mCopyBehind |= change.bounds();
-    update(CanvasRects::covering(change.bounds()));
+    update(shownRect(CanvasRects::covering(change.bounds())));
 }
 
 bool SketchCanv::canUndo() const
@@ -263,7 +315,7 @@ void SketchCanv::mShowPen()
 {
     // The scale the control is shown at: on a shrunk window that is less
     // than the screen's own, and the square must match the stroke it makes.
-    setCursor(PenCursor::cursor(pen.iPenSize, pen.c == QColor(Qt::white), mShownGrid.scale()));
+    setCursor(PenCursor::cursor(pen.iPenSize, pen.c == QColor(Qt::white), mShownGrid.scaleX()));
 }
 
 void SketchCanv::DrawTo(int x, int y, QPainter* g)
@@ -284,7 +336,7 @@ void SketchCanv::DrawLine(QPainter* g, int x1, int y1, int x2, int y2)
     if (g)
         showRect(*g, changed, mBigBuf);
     else
-        update(changed);
+        update(shownRect(changed));
 }
 
 void SketchCanv::DrawBigLine(QImage& g, int x1, int y1, int x2, int y2)
@@ -316,7 +368,7 @@ void SketchCanv::DrawPreview(int x, int y, QPainter* g)
         for (const QRect& r : refresh)
             showRect(*g, r, mTempBuf);
     } else {
-        update(refresh);
+        update(shownRegion(refresh));
     }
     mLastMouseX = x;
     mLastMouseY = y;
@@ -353,12 +405,17 @@ void SketchCanv::mSave()
 void SketchCanv::paintEvent(QPaintEvent* event)
 {
     QPainter g(this);
-    const DeviceGrid shown = DeviceGrid::of(g.deviceTransform());
-    const bool rescaled = shown.scale() != mShownGrid.scale();
-    mShownGrid = shown;
-    if (rescaled)
-        mShowPen();
-    Event_Paint(g, event->region());
+    noteShownGrid(shownGrid(g));
+    const DeviceGrid widget = widgetGrid();
+    if (widget.isWhole()) {
+        Event_Paint(g, event->region());
+        return;
+    }
+    // The control pixels under the widget pixels asked for.
+    QRegion area;
+    for (const QRect& r : event->region())
+        area += widget.under(r);
+    Event_Paint(g, area);
 }
 
 void SketchCanv::mousePressEvent(QMouseEvent* event)
@@ -367,7 +424,7 @@ void SketchCanv::mousePressEvent(QMouseEvent* event)
         QWidget::mousePressEvent(event);
         return;
     }
-    const QPoint at = mShownGrid.pointerPixel(event->position());
+    const QPoint at = pointerPixel(event->position());
     if (Event_MouseDown(at.x(), at.y()))
         event->accept();
 }
@@ -376,7 +433,7 @@ void SketchCanv::mouseMoveEvent(QMouseEvent* event)
 {
     if (!(event->buttons() & Qt::LeftButton) || mTrackMode == TrackMode::None)
         return;
-    const QPoint at = mShownGrid.pointerPixel(event->position());
+    const QPoint at = pointerPixel(event->position());
     Event_MouseDrag(at.x(), at.y());
 }
 
@@ -384,6 +441,6 @@ void SketchCanv::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    const QPoint at = mShownGrid.pointerPixel(event->position());
+    const QPoint at = pointerPixel(event->position());
     Event_MouseUp(at.x(), at.y());
 }

@@ -12,8 +12,11 @@
 class QPainter;
 
 // The sketch area of a lesson page. The drawing lives in mBigBuf, three
-// times the control's size in each direction, and the control shows it
-// scaled down by three with smoothed edges. The tool bar drives it only
+// times the control's designed size in each direction, and the control shows
+// it scaled down by three with smoothed edges. Its pixels, the pointer's
+// positions and the pen's sizes are all in control pixels of that designed
+// size; a control shown smaller than designed shows each of its screen
+// pixels as the average of the drawing under it. The tool bar drives it only
 // through iMode, the pen, ClearArea and mSave; printing reads mBigBuf.
 //
 // A press starts a freehand stroke (the pen) or a line or oval that follows
@@ -40,10 +43,15 @@ public:
     bool Event_MouseDown(int x, int y);
     void Event_MouseDrag(int x, int y);
     void Event_MouseUp(int x, int y);
-    // Shows `area` of the drawing.
+    // Shows `area` (control pixels) of the drawing.
     void Event_Paint(QPainter& g, const QRegion& area);
-    // Creates both buffers at three times the control's size.
+    // Creates both buffers at three times the control's designed size.
     void Event_Open();
+
+    // The drawing's size in control pixels, whatever size the control shows
+    // at; the control's own size where none is set.
+    void setDesignSize(QSize size);
+    QSize designSize() const { return mDesignSize.isEmpty() ? size() : mDesignSize; }
 
     void ClearArea();
     // Asks for a file, suggesting "Lesson N.jpg", and writes the drawing there.
@@ -95,8 +103,21 @@ private:
     // screen whose device pixels do not line up with control pixels, every
     // device pixel that `rect` touches is painted.
     void showRect(QPainter& g, const QRect& rect, const QImage& from);
-    // Grows both buffers to three times the control, keeping the drawing at
-    // the top-left; never shrinks them.
+    // How control pixels lie on the device `g` paints on.
+    DeviceGrid shownGrid(const QPainter& g) const;
+    // How control pixels lie on the widget's own pixels: one to one unless
+    // the control shows smaller than designed.
+    DeviceGrid widgetGrid() const;
+    // The widget pixels that show any of `area` (control pixels), to repaint.
+    QRect shownRect(const QRect& area) const;
+    QRegion shownRegion(const QRegion& area) const;
+    // The control pixel the pointer at `position` (widget pixels) stands for.
+    QPoint pointerPixel(QPointF position) const;
+    // Keeps the grid the pointer maps through, and the pen's square, up to
+    // how the control is shown.
+    void noteShownGrid(const DeviceGrid& grid);
+    // Grows both buffers to three times the designed size, keeping the
+    // drawing at the top-left; never shrinks them.
     void fitBuffers();
     // The end of a press: the stroke so far, or the shape, becomes a step.
     void commitStroke();
@@ -127,6 +148,7 @@ private:
     // The buffer pixels where the copy in mTempBuf lags behind mBigBuf.
     QRect mCopyBehind;
     int mLessonNumber = 1;
+    QSize mDesignSize;
     DrawingHistory mHistory;
     // How the control lay on the screen's pixels at the last paint, so that
     // the pointer maps to what the learner sees.

@@ -1,8 +1,10 @@
 #include "AboutWindow.h"
 
+#include "AboutLayout.h"
 #include "BackdropCanvas.h"
 #include "Globals.h"
 #include "InterfaceFont.h"
+#include "InterfaceScale.h"
 #include "Media.h"
 #include "ProductTexts.h"
 
@@ -10,6 +12,7 @@
 
 namespace {
 
+// A label at `geometry`, in its parent's pixels as shown.
 QLabel* makeLabel(const char* name, const QRect& geometry, const QColor& colour, QWidget* parent)
 {
     auto* label = new QLabel(parent);
@@ -24,7 +27,7 @@ QLabel* makeLabel(const char* name, const QRect& geometry, const QColor& colour,
 
 }  // namespace
 
-AboutWindow::AboutWindow(QWidget* parent) : DocumentWindow(QSize(500, 271), parent)
+AboutWindow::AboutWindow(QWidget* parent) : DocumentWindow(AboutLayout::kContent, parent)
 {
     setWindowTitle(QStringLiteral("About"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
@@ -35,16 +38,18 @@ AboutWindow::AboutWindow(QWidget* parent) : DocumentWindow(QSize(500, 271), pare
     content()->setAutoFillBackground(true);
 
     // Created in this order so that later controls lie above earlier ones.
-    stDevelopedBy = makeLabel("stDevelopedBy", QRect(28, 192, 423, 20), Qt::black, content());
-    stIllustratedBy = makeLabel("stIllustratedBy", QRect(28, 211, 425, 20), Qt::black, content());
-    stCopyright = makeLabel("stCopyright", QRect(28, 234, 444, 29), Qt::black, content());
+    const auto shown = [](const QRect& design) { return InterfaceScale::rect(design); };
+    stDevelopedBy = makeLabel("stDevelopedBy", shown(AboutLayout::kDevelopedBy), Qt::black, content());
+    stIllustratedBy = makeLabel("stIllustratedBy", shown(AboutLayout::kIllustratedBy), Qt::black, content());
+    stCopyright = makeLabel("stCopyright", shown(AboutLayout::kCopyright), Qt::black, content());
     stCopyright->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     stCopyright->setWordWrap(true);
-    Canvas1 = new BackdropCanvas(Brindlecove, QRect(20, 58, 127, 127), content());
-    Canvas2 = new BackdropCanvas(BrindlecoveTitle, QRect(37, 6, 385, 58), content());
-    Canvas3 = new BackdropCanvas(pLogoSmall, QRect(178, 76, 286, 98), content());
-    // At 394, 146 in the window: inside the logo's canvas.
-    stVersion = makeLabel("stVersion", QRect(394 - 178, 146 - 76, 70, 20), Qt::white, Canvas3);
+    Canvas1 = new BackdropCanvas(Brindlecove, AboutLayout::kPicture, content());
+    Canvas2 = new BackdropCanvas(BrindlecoveTitle, AboutLayout::kTitle, content());
+    Canvas3 = new BackdropCanvas(pLogoSmall, AboutLayout::kLogo, content());
+    // Placed in the window, inside the logo's canvas.
+    stVersion =
+        makeLabel("stVersion", shown(AboutLayout::kVersion).translated(-Canvas3->pos()), Qt::white, Canvas3);
 
     centreOnScreen();
     Event_Open();

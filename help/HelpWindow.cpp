@@ -1,9 +1,11 @@
 #include "HelpWindow.h"
 
 #include "Globals.h"
+#include "HelpLayout.h"
 #include "HelpTextStore.h"
 #include "HelpTopics.h"
 #include "InterfaceFont.h"
+#include "InterfaceScale.h"
 #include "LinkLabel.h"
 #include "Platform.h"
 #include "ProductTexts.h"
@@ -17,7 +19,7 @@ const QColor kTopicLinkColour(0, 0, 255);
 
 }  // namespace
 
-HelpWindow::HelpWindow(QWidget* parent) : DocumentWindow(QSize(700, 500), parent)
+HelpWindow::HelpWindow(QWidget* parent) : DocumentWindow(HelpLayout::kContent, parent)
 {
     setWindowTitle(QStringLiteral("Help"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
@@ -29,7 +31,7 @@ HelpWindow::HelpWindow(QWidget* parent) : DocumentWindow(QSize(700, 500), parent
 
     EditField1 = new QTextEdit(content());
     EditField1->setObjectName(QStringLiteral("EditField1"));
-    EditField1->setGeometry(201, 8, 493, 461);
+    EditField1->setGeometry(InterfaceScale::rect(HelpLayout::kText));
     EditField1->setReadOnly(true);
     EditField1->setAcceptRichText(false);
     EditField1->setAttribute(Qt::WA_MacShowFocusRect, false);
@@ -44,14 +46,14 @@ HelpWindow::HelpWindow(QWidget* parent) : DocumentWindow(QSize(700, 500), parent
 
     StaticText1 = new LinkLabel(QString(), kWebLinkColour, content());
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setGeometry(201, 473, 493, 20);
+    StaticText1->setGeometry(InterfaceScale::rect(HelpLayout::kWebLink));
     StaticText1->setAlignment(Qt::AlignCenter);
     connect(StaticText1, &LinkLabel::activated, this, &HelpWindow::StaticText1_MouseUp);
 
     for (const HelpTopic& topic : kHelpTopics) {
         auto* link = new LinkLabel(QString::fromUtf8(topic.caption), kTopicLinkColour, content());
         link->setObjectName(QString::fromLatin1(topic.control));
-        link->setGeometry(20, topic.top, 175, 20);
+        link->setGeometry(InterfaceScale::rect(HelpLayout::topic(topic.top)));
         link->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         connect(link, &LinkLabel::activated, this, [this, &topic] { mShowTopic(topic); });
         mTopicLinks.push_back(link);

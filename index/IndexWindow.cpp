@@ -4,6 +4,7 @@
 #include "Globals.h"
 #include "IndexLayout.h"
 #include "InterfaceFont.h"
+#include "InterfaceScale.h"
 #include "LessonCatalogue.h"
 #include "LinkLabel.h"
 #include "Media.h"
@@ -40,7 +41,7 @@ void IndexWindow::createControls()
     const QFont design(QString::fromLatin1(kInterfaceFace));
     TabPanel1 = new QTabWidget(content());
     TabPanel1->setObjectName(QStringLiteral("TabPanel1"));
-    TabPanel1->setGeometry(IndexLayout::kTabPanel);
+    TabPanel1->setGeometry(InterfaceScale::rect(IndexLayout::kTabPanel));
     // Tabs centred along the top edge, clear of the portrait that overlaps
     // the panel's left end.
     TabPanel1->setStyleSheet(QStringLiteral("QTabWidget::tab-bar { alignment: center; }"));
@@ -57,13 +58,13 @@ void IndexWindow::createControls()
             const int r = tab * 2 + row;
             auto* rectangle = new RowBand(QColor(0x0080ff), band.topLeftBorder, content());
             rectangle->setObjectName(QStringLiteral("Rectangle%1").arg(r + 1));
-            rectangle->setGeometry(band.rect);
+            rectangle->setGeometry(InterfaceScale::rect(band.rect));
             Rectangle.at(std::size_t(r)) = rectangle;
             for (int column = 0; column < 5; ++column) {
                 const int i = tab * IndexLayout::kButtonsPerTab + row * 5 + column;
                 auto* button = new PictureButton(content());
                 button->setObjectName(QStringLiteral("bbLessonChoice%1").arg(i));
-                button->setGeometry(IndexLayout::buttonRect(i));
+                button->setGeometry(InterfaceScale::rect(IndexLayout::buttonRect(i)));
                 // Tab reaches the visible row buttons in reading order (the
                 // order they are made in) and Space presses one; a click
                 // leaves no focus frame behind.
@@ -88,7 +89,7 @@ void IndexWindow::createControls()
 
     stWeb = new LinkLabel(QStringLiteral("-"), Qt::white, content());
     stWeb->setObjectName(QStringLiteral("stWeb"));
-    stWeb->setGeometry(IndexLayout::kWebLink);
+    stWeb->setGeometry(InterfaceScale::rect(IndexLayout::kWebLink));
     stWeb->setAlignment(Qt::AlignCenter);
     stWeb->applyFont(design.family(), 0);
     connect(stWeb, &LinkLabel::activated, this, &IndexWindow::stWeb_MouseUp);
@@ -105,11 +106,15 @@ void IndexWindow::showPageControls(int page)
     // window shows one page of five.
     for (int i = 0; i < int(bbLessonChoice.size()); ++i) {
         QPushButton* button = bbLessonChoice.at(std::size_t(i));
-        if (IndexLayout::tabOf(i) == page && button->icon().isNull())
-            if (const QPixmap* picture = LessonCatalogue::lookup(i + 1).picture->get()) {
-                button->setIcon(QIcon(*picture));
-                button->setIconSize(picture->size().boundedTo(IndexLayout::kButton));
-            }
+        if (IndexLayout::tabOf(i) != page || !button->icon().isNull())
+            continue;
+        PictureItem* item = LessonCatalogue::lookup(i + 1).picture;
+        if (const QPixmap* picture = item->get()) {
+            // Shrunk with the button, smoothed, once for the run.
+            const QSize shown = InterfaceScale::size(picture->size().boundedTo(IndexLayout::kButton));
+            button->setIcon(QIcon(*item->shown(shown)));
+            button->setIconSize(shown);
+        }
     }
     for (int i = 0; i < int(bbLessonChoice.size()); ++i)
         bbLessonChoice.at(std::size_t(i))->setVisible(IndexLayout::tabOf(i) == page);

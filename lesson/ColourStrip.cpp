@@ -10,9 +10,9 @@ void ColourStrip::showChosen(QColor colour)
     const QRect cell = backdrop().isNull() ? QRect() : StripCells::cellOf(backdrop().toImage(), colour);
     if (cell == mChosenCell)
         return;
-    update(mChosenCell);
+    update(toShown(mChosenCell));
     mChosenCell = cell;
-    update(mChosenCell);
+    update(toShown(mChosenCell));
 }
 
 void ColourStrip::paintEvent(QPaintEvent* event)
@@ -23,10 +23,11 @@ void ColourStrip::paintEvent(QPaintEvent* event)
     // A dark line along the cell's edge and a light one inside it: one of
     // the two shows on any colour.
     QPainter g(this);
+    const QRect cell = toShown(mChosenCell);
     g.setPen(QColor(20, 20, 20));
-    g.drawRect(mChosenCell.adjusted(0, 0, -1, -1));
+    g.drawRect(cell.adjusted(0, 0, -1, -1));
     g.setPen(Qt::white);
-    g.drawRect(mChosenCell.adjusted(1, 1, -2, -2));
+    g.drawRect(cell.adjusted(1, 1, -2, -2));
 }
 
 void ColourStrip::mousePressEvent(QMouseEvent* event)
@@ -37,7 +38,7 @@ void ColourStrip::mousePressEvent(QMouseEvent* event)
 void ColourStrip::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        emit released(event->position().toPoint());
+        emit released(toDesign(event->position()));
 }
 
 void ColourStrip::enterEvent(QEnterEvent*)

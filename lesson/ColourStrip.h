@@ -12,11 +12,11 @@ public:
 
     // Frames the cell that shows `colour`; no cell shows white, the eraser's.
     void showChosen(QColor colour);
-    // The framed cell, in the strip's pixels; empty when none is.
+    // The framed cell, in the strip's design pixels; empty when none is.
     QRect chosenCell() const { return mChosenCell; }
 
 signals:
-    void released(QPoint at);  // in the strip's pixels; may lie outside it
+    void released(QPoint at);  // in the strip's design pixels; may lie outside it
     void entered();
     void left();
 

@@ -5,6 +5,7 @@
 #include "Globals.h"
 #include "Installation.h"
 #include "InterfaceFont.h"
+#include "InterfaceScale.h"
 #include "LessonLayout.h"
 #include "Media.h"
 #include "MenuBar.h"
@@ -28,7 +29,7 @@ QPushButton* makeButton(const char* name, const QString& caption, const QRect& w
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(where);
+    button->setGeometry(InterfaceScale::rect(where));
     button->setEnabled(enabled);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
@@ -49,7 +50,7 @@ LessonPageWindow::LessonPageWindow(LessonEntry::Layout kind)
     // Minimise only: no close button, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
     setWindowTitle(QStringLiteral("Doodlewise"));
-    if (const QPixmap* gradient = pGradientWide.get()) {
+    if (const QPixmap* gradient = pGradientWide.shown(content()->size())) {
         QPalette palette = content()->palette();
         palette.setBrush(QPalette::Window, QBrush(*gradient));
         content()->setPalette(palette);
@@ -68,11 +69,13 @@ void LessonPageWindow::createControls(const LessonLayout& layout)
 
     cvGraphic = new PageArea(area);
     cvGraphic->setObjectName(QStringLiteral("cvGraphic"));
-    cvGraphic->setGeometry(layout.cvGraphic);
+    cvGraphic->place(layout.cvGraphic);
 
     cvDraw = new SketchCanv(area);
     cvDraw->setObjectName(QStringLiteral("cvDraw"));
-    cvDraw->setGeometry(layout.cvDraw);
+    // The drawing keeps its designed size, whatever size it shows at.
+    cvDraw->setDesignSize(layout.cvDraw.size());
+    cvDraw->setGeometry(InterfaceScale::rect(layout.cvDraw));
     cvDraw->Event_Open();
 
     bbClear = makeButton("bbClear", QStringLiteral("Clear"), layout.bbClear, true, area);
@@ -81,7 +84,7 @@ void LessonPageWindow::createControls(const LessonLayout& layout)
 
     stTip = new QLabel(tipText(), area);
     stTip->setObjectName(QStringLiteral("stTip"));
-    stTip->setGeometry(layout.stTip);
+    stTip->setGeometry(InterfaceScale::rect(layout.stTip));
     stTip->setWordWrap(true);
     stTip->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
@@ -97,7 +100,7 @@ void LessonPageWindow::createControls(const LessonLayout& layout)
 
     stPenColor = new QLabel(QStringLiteral("Pen Color:"), area);
     stPenColor->setObjectName(QStringLiteral("stPenColor"));
-    stPenColor->setGeometry(layout.stPenColor);
+    stPenColor->setGeometry(InterfaceScale::rect(layout.stPenColor));
     stPenColor->hide();
 
     // Counts from creation; nothing restarts it.

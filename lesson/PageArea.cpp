@@ -15,11 +15,11 @@ QString PageArea::unreadableText()
 void PageArea::showPage(const QImage& picture)
 {
     mUnreadable = false;
-    const QImage shown = shownPart(picture, size());
+    const QImage shown = shownPart(picture, designSize());
     setBackdrop(QPixmap::fromImage(shown));
     // A page that covers the whole area hides the window behind it, so that
     // need not be painted first.
-    setAttribute(Qt::WA_OpaquePaintEvent, shown.size() == size());
+    setAttribute(Qt::WA_OpaquePaintEvent, shown.size() == designSize());
 }
 
 QImage PageArea::shownPart(const QImage& picture, QSize area)

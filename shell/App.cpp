@@ -33,12 +33,11 @@ void App::Event_EnableMenuItems(MenuBar& bar)
 
 namespace {
 
-// Shows `shown` in front, as it was: an open window keeps what it shows.
-void bringForward(DocumentWindow* shown)
+// Shows `window` in front, as it was: an open window keeps what it shows.
+void bringForward(DocumentWindow* window)
 {
-    QWidget* window = shown->frameWindow();
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    shown->show();  // and its host with it
+    window->show();
     window->raise();
     window->activateWindow();
 }

@@ -1,10 +1,11 @@
 #include "ScreenScaling.h"
 
 #include "DocumentWindow.h"
+#include "InterfaceScale.h"
 #include "LessonLayout.h"
 #include "Platform.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
 
 namespace {
@@ -20,6 +21,8 @@ ScreenFit::Decision ScreenScaling::apply()
     if (!screen)
         return {};
     const bool userScaled = !qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR");
+    // The windows are measured as designed.
+    InterfaceScale::set(1.0);
     const QSize available = screen->availableGeometry().size();
     // A screen with room for any menu bar needs no measuring, so start-up
     // costs nothing there.
@@ -27,8 +30,21 @@ ScreenFit::Decision ScreenScaling::apply()
     ScreenFit::Decision decision = ScreenFit::decide(available, ScreenFit::kFrameEstimate, roomy, userScaled);
     if (decision.scale < 1.0)
         decision = ScreenFit::decide(available, ScreenFit::kFrameEstimate, largestWindow(), userScaled);
-    DocumentWindow::setInterfaceScale(decision.scale);
+    InterfaceScale::set(decision.scale);
+    if (InterfaceScale::isScaled())
+        QApplication::setFont(scaledFont(QApplication::font()));
     return decision;
+}
+
+QFont ScreenScaling::scaledFont(QFont font)
+{
+    // Menus, message boxes and dialogs take the application's font; they
+    // shrink with the windows they belong to.
+    if (font.pixelSize() > 0)
+        font.setPixelSize(InterfaceScale::pixels(font.pixelSize()));
+    else
+        font.setPointSizeF(font.pointSizeF() * InterfaceScale::factor());
+    return font;
 }
 
 void ScreenScaling::tellIfTooSmall(const ScreenFit::Decision& decision)

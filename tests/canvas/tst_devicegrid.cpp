@@ -10,17 +10,18 @@ using namespace probe;
 
 namespace {
 
-// The lesson page's sketch area at 0.92: at 11, 352 in the content, below a
-// 21-pixel menu bar.
-const DeviceGrid kPageAt92(0.92, QPointF(11 * 0.92, 373 * 0.92));
+// The lesson page's sketch area on a 1366 x 768 screen: designed 982 x 341
+// at 11, 352, shown 904 x 314 at 10, 324 in the content, below a 21-pixel
+// menu bar.
+const DeviceGrid kPageAt92(904.0 / 982, 314.0 / 341, QPointF(10, 345));
 
 }  // namespace
 
 class TestDeviceGrid : public QObject {
     Q_OBJECT
 private slots:
-    void coverAndReach_data();
-    void coverAndReach();
+    void coverAndUnder_data();
+    void coverAndUnder();
     void pointerStandsForTheMiddleOfItsDevicePixel_data();
     void pointerStandsForTheMiddleOfItsDevicePixel();
 
@@ -32,34 +33,36 @@ private slots:
     void finePatternIsAveragedNotSampled();
 };
 
-void TestDeviceGrid::coverAndReach_data()
+void TestDeviceGrid::coverAndUnder_data()
 {
     QTest::addColumn<DeviceGrid>("grid");
     QTest::addColumn<QRect>("control");
-    QTest::addColumn<QRect>("cover");
-    QTest::addColumn<int>("reach");
+    QTest::addColumn<QRect>("cover");  // the device pixels on any of `control`
+    QTest::addColumn<QRect>("under");  // the control pixels on any of `cover`
     // clang-format off
-    QTest::newRow("whole, moved")  << DeviceGrid(1, QPointF(11, 352)) << QRect(0, 0, 5, 5)
-                                   << QRect(11, 352, 5, 5) << 0;
-    QTest::newRow("twice")         << DeviceGrid(2, QPointF()) << QRect(3, 4, 5, 6)
-                                   << QRect(6, 8, 10, 12) << 0;
-    QTest::newRow("page at 0.92")  << kPageAt92 << QRect(0, 0, 10, 10)
-                                   << QRect(10, 343, 10, 10) << 2;
-    QTest::newRow("half")          << DeviceGrid(0.5, QPointF()) << QRect(3, 3, 4, 4)
-                                   << QRect(1, 1, 3, 3) << 2;
+    QTest::newRow("whole, moved")   << DeviceGrid(1, QPointF(11, 352)) << QRect(0, 0, 5, 5)
+                                    << QRect(11, 352, 5, 5) << QRect(0, 0, 5, 5);
+    QTest::newRow("twice")          << DeviceGrid(2, QPointF()) << QRect(3, 4, 5, 6)
+                                    << QRect(6, 8, 10, 12) << QRect(3, 4, 5, 6);
+    QTest::newRow("page at 0.92")   << kPageAt92 << QRect(0, 0, 10, 10)
+                                    << QRect(10, 345, 10, 10) << QRect(0, 0, 11, 11);
+    QTest::newRow("half")           << DeviceGrid(0.5, QPointF()) << QRect(3, 3, 4, 4)
+                                    << QRect(1, 1, 3, 3) << QRect(2, 2, 6, 6);
     QTest::newRow("one and a half") << DeviceGrid(1.5, QPointF(0.75, 0)) << QRect(1, 0, 2, 2)
-                                   << QRect(2, 0, 4, 3) << 1;
+                                    << QRect(2, 0, 4, 3) << QRect(0, 0, 4, 2);
+    QTest::newRow("apart")          << DeviceGrid(0.5, 0.25, QPointF()) << QRect(4, 4, 4, 8)
+                                    << QRect(2, 1, 2, 2) << QRect(4, 4, 4, 8);
     // clang-format on
 }
 
-void TestDeviceGrid::coverAndReach()
+void TestDeviceGrid::coverAndUnder()
 {
     QFETCH(DeviceGrid, grid);
     QFETCH(QRect, control);
     QFETCH(QRect, cover);
-    QFETCH(int, reach);
+    QFETCH(QRect, under);
     QCOMPARE(grid.cover(control), cover);
-    QCOMPARE(grid.reach(), reach);
+    QCOMPARE(grid.under(cover), under);
 }
 
 void TestDeviceGrid::pointerStandsForTheMiddleOfItsDevicePixel_data()
@@ -75,10 +78,10 @@ void TestDeviceGrid::pointerStandsForTheMiddleOfItsDevicePixel_data()
     // Device pixel 3 begins at control 6 and has its middle at control 7.
     QTest::newRow("half")                           << DeviceGrid(0.5, QPointF()) << QPointF(6, 6)
                                                     << QPoint(7, 7);
-    // Device pixel (100, 400): its corner at control (97.70, 61.78), its middle at (98.24, 62.33).
+    // Device pixel (100, 400): its corner at control (97.77, 59.73), its middle at (98.31, 60.27).
     QTest::newRow("page at 0.92")                   << kPageAt92
-                                                    << QPointF((100 - 11 * 0.92) / 0.92, (400 - 373 * 0.92) / 0.92)
-                                                    << QPoint(98, 62);
+                                                    << QPointF(90 / kPageAt92.scaleX(), 55 / kPageAt92.scaleY())
+                                                    << QPoint(98, 60);
     // clang-format on
 }
 
@@ -139,6 +142,7 @@ void TestDeviceGrid::partPaintedAloneMatchesTheWhole_data()
     QTest::newRow("0.67")           << DeviceGrid(0.67, QPointF(7.37, 0.4)) << QRect(1, 11, 6, 17);
     QTest::newRow("1.5")            << DeviceGrid(1.5, QPointF(16.5, 0.75)) << QRect(20, 3, 9, 9);
     QTest::newRow("reaching out")   << kPageAt92 << QRect(-3, 25, 40, 20);
+    QTest::newRow("apart")          << DeviceGrid(0.7, 0.55, QPointF(0.3, 0.6)) << QRect(5, 4, 11, 13);
     // clang-format on
 }
 

@@ -2,6 +2,7 @@
 // what reaches the screen, clearing and saving.
 #include "BlockReduction.h"
 #include "CanvasRects.h"
+#include "DeviceGrid.h"
 #include "PaintSpy.h"
 #include "PixelProbe.h"
 #include "Shape.h"
@@ -74,6 +75,7 @@ private slots:
     void dragDrawsChainedSegmentsAndNewPressStartsNewStroke();
     void dragOutsideIsClippedAndContinues();
     void mouseEventsDriveTheMachine();
+    void screenUpdatesOnlyTheChangedRectangle_data();
     void screenUpdatesOnlyTheChangedRectangle();
     void pressAfterLostReleaseDropsTheOldPreview();
     void previewLeavesNoTrace_data();
@@ -180,9 +182,22 @@ void TestSketchCanv::mouseEventsDriveTheMachine()
     QCOMPARE(cv->mBigBuf, before);
 }
 
+void TestSketchCanv::screenUpdatesOnlyTheChangedRectangle_data()
+{
+    // The canvas is designed 200 x 150; it may show smaller on a small screen.
+    QTest::addColumn<QSize>("shown");
+    QTest::newRow("as designed") << QSize(200, 150);
+    QTest::newRow("shown at 0.92") << QSize(184, 138);
+}
+
 void TestSketchCanv::screenUpdatesOnlyTheChangedRectangle()
 {
+    QFETCH(QSize, shown);
     auto cv = openCanvas(200, 150);
+    cv->setDesignSize(QSize(200, 150));
+    cv->resize(shown);
+    // The screen pixels that show any of a rectangle of canvas pixels.
+    const DeviceGrid grid(shown.width() / 200.0, shown.height() / 150.0, QPointF());
     cv->show();
     QVERIFY(QTest::qWaitForWindowExposed(cv.get()));
     QCoreApplication::processEvents();
@@ -195,7 +210,7 @@ void TestSketchCanv::screenUpdatesOnlyTheChangedRectangle()
     spy.painted = {};
     cv->Event_MouseDrag(70, 40);
     QCoreApplication::processEvents();
-    QCOMPARE(spy.painted, QRegion(CanvasRects::segment({50, 50}, {70, 40}, PenSize::atMost(10))));
+    QCOMPARE(spy.painted, QRegion(grid.cover(CanvasRects::segment({50, 50}, {70, 40}, PenSize::atMost(10)))));
     cv->Event_MouseUp(70, 40);
 
     // A preview step repaints within the rectangle around both shapes, and
@@ -219,7 +234,7 @@ void TestSketchCanv::screenUpdatesOnlyTheChangedRectangle()
         QCoreApplication::processEvents();
         cv->removeEventFilter(&spy);
         const QImage after = screen(*cv);
-        const QRect rect = CanvasRects::preview(step.press, step.last, step.now, step.m);
+        const QRect rect = grid.cover(CanvasRects::preview(step.press, step.last, step.now, step.m));
         QCOMPARE(spy.painted - rect, QRegion());
         for (int y = 0; y < after.height(); ++y)
             for (int x = 0; x < after.width(); ++x)
@@ -231,7 +246,7 @@ void TestSketchCanv::screenUpdatesOnlyTheChangedRectangle()
     qint64 painted = 0;
     for (const QRect& r : spy.painted)
         painted += qint64(r.width()) * r.height();
-    const QRect lineRect = CanvasRects::preview({0, 75}, {199, 10}, {199, 140}, 6) & cv->rect();
+    const QRect lineRect = grid.cover(CanvasRects::preview({0, 75}, {199, 10}, {199, 140}, 6)) & cv->rect();
     QVERIFY2(painted * 2 < qint64(lineRect.width()) * lineRect.height(),
              qPrintable(QString::number(painted)));
 }

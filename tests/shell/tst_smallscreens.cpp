@@ -8,12 +8,14 @@
 #include "DeviceGrid.h"
 #include "Globals.h"
 #include "HelpWindow.h"
+#include "IndexLayout.h"
 #include "IndexWindow.h"
+#include "InterfaceScale.h"
+#include "LessonLayout.h"
 #include "LessonPageWindow.h"
 #include "MenuBar.h"
 #include "PixelProbe.h"
 #include "ReferencePicture.h"
-#include "ScaledWindowHost.h"
 #include "ScreenScaling.h"
 #include "Shape.h"
 #include "SketchCanv.h"
@@ -21,7 +23,10 @@
 #include "Windows.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <cmath>
@@ -56,7 +61,7 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// What the screen holds for the top-level `window`, as last painted.
+// What the screen holds for `window`, as last painted.
 QImage onScreen(QWidget* window)
 {
     settle();
@@ -83,6 +88,12 @@ DocumentWindow* openWindow(const QString& name)
     return wAbout();
 }
 
+// Where `c` lies in its window's content area.
+QRect inContentOf(const DocumentWindow* window, const QWidget* c)
+{
+    return QRect(c->mapTo(window->content(), QPoint(0, 0)), c->size());
+}
+
 void addWindowRows()
 {
     QTest::addColumn<QString>("window");
@@ -104,11 +115,10 @@ private slots:
     void everyWindowFitsTheFreeArea();
     void fittingScreenShowsTheWindowsAsDesigned_data() { addWindowRows(); }
     void fittingScreenShowsTheWindowsAsDesigned();
+    void controlsKeepTheirDesignedPlacesAtTheOneScale();
+    void fontsAndPicturesShrinkWithTheWindows();
     void menuCommandsReachTheWindowInFront();
-    void pointerShapeShowsThroughTheFrame();
     void penSquareIsTheSizeOfItsStroke();
-    void closingTheFrameClosesTheWindow_data();
-    void closingTheFrameClosesTheWindow();
     void clickDrawsUnderThePointer_data();
     void clickDrawsUnderThePointer();
     void strokeAndSaveMatchTheUnscaledDrawing();
@@ -117,8 +127,9 @@ private slots:
 private:
     // The sketch area of a freshly opened wide lesson page, empty.
     SketchCanv* openCanvas();
-    // Where device pixel `at` of the window the learner sees points on the canvas.
+    // Where device pixel `at` of the window points on the canvas.
     QPoint canvasPixelAt(QPoint at) const;
+    // The canvas's pixels on the screen, in the window's pixels.
     QRect canvasOnScreen() const;
     void press(QPoint at);
     void move(QPoint at);
@@ -126,6 +137,7 @@ private:
 
     ScreenCase mCase{};
     ScreenFit::Decision mDecision;
+    QFont mDesignedFont;
     std::unique_ptr<MenuBar> mMenuBar;
     LessonPageWindow* mPage = nullptr;
     SketchCanv* mCanvas = nullptr;
@@ -149,6 +161,7 @@ void TestSmallScreens::initTestCase()
         qPrintable(QStringLiteral("no case for a %1 x %2 screen").arg(screen.width()).arg(screen.height())));
     mCase = *found;
     // As start-up does, before the first window.
+    mDesignedFont = QApplication::font();
     mDecision = ScreenScaling::apply();
 }
 
@@ -169,7 +182,7 @@ void TestSmallScreens::startUpPicksOneScaleForTheScreen()
 {
     QCOMPARE(mDecision.scale, mCase.scale);
     QCOMPARE(mDecision.warn, mCase.warn);
-    QCOMPARE(DocumentWindow::interfaceScale(), mCase.scale);
+    QCOMPARE(InterfaceScale::factor(), mCase.scale);
     // As start-up does once the first window is up: the learner is told,
     // once, only when the writing gets hard to read.
     wMain();
@@ -183,16 +196,13 @@ void TestSmallScreens::everyWindowFitsTheFreeArea()
     QFETCH(QString, window);
     DocumentWindow* shown = openWindow(window);
     settle();
-    QWidget* frame = shown->frameWindow();
-    QVERIFY(frame->isVisible());
+    QVERIFY(shown->isVisible());
+    QVERIFY(shown->isWindow());
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    const QRect outer = frame->frameGeometry();
+    const QRect outer = shown->frameGeometry();
     QVERIFY2(outer.top() >= area.top(), "the title bar is above the screen");
-    if (mCase.userScaled) {
-        // The user's own scale is left alone, and then the window need not fit.
-        QCOMPARE(frame, shown);
+    if (mCase.userScaled)  // the user's own scale is left alone, and then the window need not fit
         return;
-    }
     QVERIFY2(area.contains(outer), qPrintable(QStringLiteral("frame at %1, %2, %3 x %4")
                                                   .arg(outer.x())
                                                   .arg(outer.y())
@@ -202,18 +212,13 @@ void TestSmallScreens::everyWindowFitsTheFreeArea()
     // known before the window first shows.
     if (window != QLatin1String("help"))
         QVERIFY2(qAbs(outer.center().x() - area.center().x()) <= 4, "not centred");
-    if (mCase.scale == 1.0) {
-        QCOMPARE(frame, shown);
-        return;
-    }
-    // The window keeps its own size; the host shows it at the one scale.
-    auto* host = qobject_cast<ScaledWindowHost*>(frame);
-    QVERIFY(host);
-    QCOMPARE(host->scale(), mCase.scale);
-    QCOMPARE(host->size(), QSize(int(std::ceil(shown->width() * mCase.scale)),
-                                 int(std::ceil(shown->height() * mCase.scale))));
+    // The window itself is as big as the one scale makes it: no other
+    // window stands between it and the screen.
     if (window.startsWith(QLatin1String("lesson")))
-        QCOMPARE(shown->content()->size(), QSize(1005, 765));
+        QCOMPARE(shown->content()->size(), InterfaceScale::size(LessonLayout::kContent));
+    QCOMPARE(shown->content()->size(), InterfaceScale::size(shown->content()->size() / mCase.scale));
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(tops.begin(), tops.end(), [](QWidget* w) { return w->isVisible(); }), 1);
 }
 
 void TestSmallScreens::fittingScreenShowsTheWindowsAsDesigned()
@@ -223,11 +228,61 @@ void TestSmallScreens::fittingScreenShowsTheWindowsAsDesigned()
     QFETCH(QString, window);
     DocumentWindow* shown = openWindow(window);
     settle();
-    QCOMPARE(shown->frameWindow(), shown);
     QString why;
     const QString reference =
         QDir(QStringLiteral(DOODLE_REFERENCE_DIR)).filePath(window + QStringLiteral(".png"));
     QVERIFY2(ReferencePicture::matches(shown->grab().toImage(), reference, &why), qPrintable(why));
+}
+
+void TestSmallScreens::controlsKeepTheirDesignedPlacesAtTheOneScale()
+{
+    // Every control stands where its design rectangle lands at the one
+    // scale; touching or overlapping controls open no gap between them.
+    mGlobals.iLessonNumber = 28;
+    LessonPageWindow* page = wWide();
+    const LessonLayout& layout = LessonLayout::wide();
+    const auto inContent = [&](const char* name) {
+        return inContentOf(page, control<QWidget>(page, QString::fromLatin1(name)));
+    };
+    const std::pair<const char*, QRect> placed[] = {
+        {"cvGraphic", layout.cvGraphic}, {"cvDraw", layout.cvDraw},       {"bbNext", layout.bbNext},
+        {"bbClear", layout.bbClear},     {"bbEraser", layout.bbEraser},   {"cvPenColor", layout.cvPenColor},
+        {"bbBigger", layout.bbBigger},   {"bbSmaller", layout.bbSmaller}, {"modeButn[1]", layout.modeButn[1]},
+        {"bbIndex", layout.bbIndex},     {"stTip", layout.stTip},
+    };
+    for (const auto& [name, design] : placed)
+        QCOMPARE(inContent(name), InterfaceScale::rect(design));
+    QVERIFY(inContent("bbEraser").right() + 1 >= inContent("bbClear").left());
+    QVERIFY(inContent("modeButn[0]").right() + 1 >= inContent("modeButn[1]").left());
+    QCOMPARE(inContent("bbBigger").bottom() + 1, inContent("bbSmaller").top());
+    DocumentWindow::deleteAll();
+    settle();
+
+    IndexWindow* index = wMain();
+    QCOMPARE(inContentOf(index, control<QWidget>(index, QStringLiteral("bbLessonChoice0"))),
+             InterfaceScale::rect(IndexLayout::buttonRect(0)));
+    QCOMPARE(inContentOf(index, control<QWidget>(index, QStringLiteral("TabPanel1"))),
+             InterfaceScale::rect(IndexLayout::kTabPanel));
+}
+
+void TestSmallScreens::fontsAndPicturesShrinkWithTheWindows()
+{
+    mGlobals.iLessonNumber = 1;
+    LessonPageWindow* page = wWide();
+    QCOMPARE(control<QPushButton>(page, QStringLiteral("bbNext"))->font().pixelSize(),
+             InterfaceScale::pixels(12));
+    QCOMPARE(control<QLabel>(page, QStringLiteral("stTip"))->font().pixelSize(), InterfaceScale::pixels(10));
+    // Menus, message boxes and dialogs take the application's font.
+    QCOMPARE(page->menuBar()->font().pointSizeF(), mDesignedFont.pointSizeF() * mCase.scale);
+    QCOMPARE(QApplication::font("QMessageBox").pointSizeF(), mDesignedFont.pointSizeF() * mCase.scale);
+
+    // The index buttons' pictures are made as big as the buttons show, so
+    // nothing resamples them on the way to the screen.
+    IndexWindow* index = wMain();
+    settle();
+    auto* button = control<QPushButton>(index, QStringLiteral("bbLessonChoice0"));
+    QCOMPARE(button->iconSize(), InterfaceScale::size(IndexLayout::kButton));
+    QCOMPARE(button->icon().availableSizes(), QList<QSize>{button->iconSize()});
 }
 
 void TestSmallScreens::menuCommandsReachTheWindowInFront()
@@ -235,29 +290,12 @@ void TestSmallScreens::menuCommandsReachTheWindowInFront()
     // The window in front is the one the learner sees, host or not.
     mGlobals.iLessonNumber = 1;
     LessonPageWindow* page = wWide();
-    QWidget* frame = page->frameWindow();
-    frame->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(frame));
+    page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page));
     mMenuBar->runEnablingPass();
     QVERIFY(mMenuBar->isEnabled(QStringLiteral("FileSave")));
     mMenuBar->choose(QStringLiteral("NavigationNextPage"));
     QCOMPARE(testPlatform().sounds(), QStringList{QStringLiteral("SelectCongaHi:100")});
-}
-
-void TestSmallScreens::pointerShapeShowsThroughTheFrame()
-{
-    if (mCase.scale == 1.0)
-        QSKIP("the window shows its controls' pointers itself");
-    // Over the web address the pointer becomes a pointing hand.
-    IndexWindow* index = wMain();
-    settle();
-    auto* host = qobject_cast<ScaledWindowHost*>(index->frameWindow());
-    QVERIFY(host);
-    auto* link = control<QWidget>(index, QStringLiteral("stWeb"));
-    const QPointF middle = QPointF(link->mapTo(index, link->rect().center())) * mCase.scale;
-    QTest::mouseMove(host->windowHandle(), middle.toPoint());
-    settle();
-    QCOMPARE(host->viewport()->cursor().shape(), Qt::PointingHandCursor);
 }
 
 void TestSmallScreens::penSquareIsTheSizeOfItsStroke()
@@ -271,31 +309,6 @@ void TestSmallScreens::penSquareIsTheSizeOfItsStroke()
     QVERIFY2(qAbs(square.width() - drawn) <= 1, qPrintable(QString::number(square.width())));
 }
 
-void TestSmallScreens::closingTheFrameClosesTheWindow_data()
-{
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QList<int>>("quits");
-    // clang-format off
-    QTest::newRow("index: the program ends") << QStringLiteral("index") << QList<int>{0};
-    QTest::newRow("help: the program goes on") << QStringLiteral("help") << QList<int>{};
-    // clang-format on
-}
-
-void TestSmallScreens::closingTheFrameClosesTheWindow()
-{
-    // The learner closes the window they see, through its title bar.
-    QFETCH(QString, window);
-    QFETCH(QList<int>, quits);
-    QPointer<DocumentWindow> shown = openWindow(window);
-    settle();
-    QPointer<QWidget> frame = shown->frameWindow();
-    QVERIFY(frame->close());
-    settle();
-    QVERIFY(!shown);
-    QVERIFY(!frame);
-    QCOMPARE(testPlatform().quits(), quits);
-}
-
 SketchCanv* TestSmallScreens::openCanvas()
 {
     mGlobals.iLessonNumber = 1;
@@ -307,35 +320,32 @@ SketchCanv* TestSmallScreens::openCanvas()
 
 QPoint TestSmallScreens::canvasPixelAt(QPoint at) const
 {
-    // Worked out from the geometry: the middle of the device pixel, back in
-    // window coordinates, less where the canvas sits in the window.
-    const QPointF middle = (QPointF(at) + QPointF(0.5, 0.5)) / mCase.scale;
-    const QPointF local = middle - QPointF(mCanvas->mapTo(mPage, QPoint(0, 0)));
-    return QPoint(int(std::floor(local.x())), int(std::floor(local.y())));
+    // Worked out from the geometry: the middle of the device pixel, on the
+    // canvas, in its designed pixels.
+    const QPointF middle = QPointF(at - canvasOnScreen().topLeft()) + QPointF(0.5, 0.5);
+    const QSize design = mCanvas->designSize();
+    return QPoint(int(std::floor(middle.x() * design.width() / mCanvas->width())),
+                  int(std::floor(middle.y() * design.height() / mCanvas->height())));
 }
 
 QRect TestSmallScreens::canvasOnScreen() const
 {
-    const QRectF r = QRectF(mCanvas->mapTo(mPage, QPoint(0, 0)), QSizeF(mCanvas->size()));
-    const double s = mCase.scale;
-    const QPoint topLeft(int(std::ceil(r.left() * s)), int(std::ceil(r.top() * s)));
-    const QPoint end(int(std::floor(r.right() * s)), int(std::floor(r.bottom() * s)));
-    return QRect(topLeft, end - QPoint(1, 1));
+    return QRect(mCanvas->mapTo(mPage, QPoint(0, 0)), mCanvas->size());
 }
 
 void TestSmallScreens::press(QPoint at)
 {
-    QTest::mousePress(mPage->frameWindow()->windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mousePress(mPage->windowHandle(), Qt::LeftButton, {}, at);
 }
 
 void TestSmallScreens::move(QPoint at)
 {
-    QTest::mouseMove(mPage->frameWindow()->windowHandle(), at);
+    QTest::mouseMove(mPage->windowHandle(), at);
 }
 
 void TestSmallScreens::release(QPoint at)
 {
-    QTest::mouseRelease(mPage->frameWindow()->windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(mPage->windowHandle(), Qt::LeftButton, {}, at);
 }
 
 void TestSmallScreens::clickDrawsUnderThePointer_data()
@@ -362,7 +372,7 @@ void TestSmallScreens::clickDrawsUnderThePointer()
     const QPoint pixel = canvasPixelAt(at);
     QCOMPARE(inkBounds(mCanvas->mBigBuf), QRect(3 * pixel.x() - 3, 3 * pixel.y() - 3, 6, 6));
     // ...so the screen shows it under the pointer, and nowhere else.
-    const QImage screen = onScreen(mPage->frameWindow());
+    const QImage screen = onScreen(mPage);
     QVERIFY2(qGray(screen.pixel(at)) < 170, "no ink under the pointer");
     const QRect ink = inkBounds(screen.copy(canvasOnScreen()), 250).translated(canvasOnScreen().topLeft());
     QVERIFY(QRect(at - QPoint(2, 2), at + QPoint(2, 2)).contains(ink));
@@ -382,7 +392,7 @@ void TestSmallScreens::strokeAndSaveMatchTheUnscaledDrawing()
 
     // The same stroke drawn by canvas pixels on a canvas shown as it is.
     SketchCanv plain;
-    plain.resize(mCanvas->size());
+    plain.resize(mCanvas->designSize());
     plain.Event_Open();
     plain.Event_MouseDown(canvasPixelAt(path.first()).x(), canvasPixelAt(path.first()).y());
     for (const QPoint& at : path.mid(1))
@@ -433,17 +443,17 @@ void TestSmallScreens::screenKeepsUpWithTheDrawing()
         QImage withShape = mCanvas->mBigBuf;
         Shape::forTool(tool).draw(withShape, canvasPixelAt(start), canvasPixelAt(end), mCanvas->pen.iPenSize,
                                   mCanvas->pen.c.rgb(), withShape.rect());
-        const DeviceGrid grid(mCase.scale, QPointF(mCanvas->mapTo(mPage, QPoint(0, 0))) * mCase.scale);
-        QCOMPARE(onScreen(mPage->frameWindow()).copy(area), BlockReduction::onDevice(withShape, grid, area));
+        const QSize design = mCanvas->designSize();
+        const DeviceGrid grid(double(area.width()) / design.width(), double(area.height()) / design.height(),
+                              area.topLeft());
+        QCOMPARE(onScreen(mPage).copy(area), BlockReduction::onDevice(withShape, grid, area));
         release(end);
     }
-    QWidget* top = mPage->frameWindow();
-    const QImage stepByStep = onScreen(top);
+    const QImage stepByStep = onScreen(mPage);
     QVERIFY(inkCount(stepByStep.copy(area)) > 300);
 
-    auto* host = qobject_cast<ScaledWindowHost*>(top);
-    (host ? host->viewport() : static_cast<QWidget*>(mPage))->update();
-    const QImage repainted = onScreen(top);
+    mPage->update();
+    const QImage repainted = onScreen(mPage);
     QCOMPARE(stepByStep, repainted);
 }
 
