@@ -3,6 +3,7 @@
 #include "CanvasRects.h"
 #include "DeviceGrid.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -214,35 +215,42 @@ QImage BlockReduction::forScreen(const QImage& buffer, QRect area, qreal dpr)
     return out;
 }
 
-QImage BlockReduction::onDevice(const QImage& buffer, const DeviceGrid& grid, QRect device)
-{
-    if (buffer.depth() != 32)
-        return onDevice(buffer.convertToFormat(QImage::Format_RGB32), grid, device);
-    QImage out(device.size(), QImage::Format_RGB32);
-    const QRect drawing = CanvasRects::toBuffer(CanvasRects::controlArea(buffer.size()));
-    if (device.isEmpty() || drawing.isEmpty())
-        return out;
-    // Buffer pixels per device pixel, across and down.
-    const std::vector<Span> across =
-        axisSpans(device.x(), device.width(), grid.offset().x(), S / grid.scaleX(), drawing.width());
-    const std::vector<Span> down =
-        axisSpans(device.y(), device.height(), grid.offset().y(), S / grid.scaleY(), drawing.height());
-    const int firstColumn = across.front().first;
-    const int columns = across.back().last + 1 - firstColumn;
+namespace {
 
-    // Rows first: the buffer rows under a device row are summed by their
-    // shares, one channel after another, then the device pixels are taken
-    // from that one row.
-    std::vector<float> red(columns), green(columns), blue(columns);
-    for (int j = 0; j < device.height(); ++j) {
+// The buffer columns and rows under each device pixel of `device`.
+struct DeviceSpans {
+    std::vector<Span> across;
+    std::vector<Span> down;
+    int firstColumn = 0;
+    int columns = 0;
+
+    DeviceSpans(const QImage& buffer, const DeviceGrid& grid, QRect device)
+    {
+        const QRect drawing = CanvasRects::toBuffer(CanvasRects::controlArea(buffer.size()));
+        // Buffer pixels per device pixel, across and down.
+        across = axisSpans(device.x(), device.width(), grid.offset().x(), S / grid.scaleX(), drawing.width());
+        down = axisSpans(device.y(), device.height(), grid.offset().y(), S / grid.scaleY(), drawing.height());
+        firstColumn = across.front().first;
+        columns = across.back().last + 1 - firstColumn;
+    }
+};
+
+// Rows first: the buffer rows under a device row are summed by their
+// shares, one channel after another, then the device pixels are taken from
+// that one row. Sums run in the same order in both versions, so they agree
+// to the bit.
+void onDeviceRowsPlain(const QImage& buffer, const DeviceSpans& spans, QImage& out)
+{
+    std::vector<float> red(spans.columns), green(spans.columns), blue(spans.columns);
+    for (int j = 0; j < out.height(); ++j) {
         std::fill(red.begin(), red.end(), 0.0f);
         std::fill(green.begin(), green.end(), 0.0f);
         std::fill(blue.begin(), blue.end(), 0.0f);
-        const Span& rows = down[j];
+        const Span& rows = spans.down[j];
         for (int y = rows.first; y <= rows.last; ++y) {
             const float share = rows.share(y);
-            const auto* src = reinterpret_cast<const QRgb*>(buffer.constScanLine(y)) + firstColumn;
-            for (int k = 0; k < columns; ++k) {
+            const auto* src = reinterpret_cast<const QRgb*>(buffer.constScanLine(y)) + spans.firstColumn;
+            for (int k = 0; k < spans.columns; ++k) {
                 const QRgb p = src[k];
                 red[k] += share * float((p >> 16) & 0xffu);
                 green[k] += share * float((p >> 8) & 0xffu);
@@ -250,12 +258,12 @@ QImage BlockReduction::onDevice(const QImage& buffer, const DeviceGrid& grid, QR
             }
         }
         auto* dst = reinterpret_cast<QRgb*>(out.scanLine(j));
-        for (int i = 0; i < device.width(); ++i) {
-            const Span& span = across[i];
+        for (int i = 0; i < out.width(); ++i) {
+            const Span& span = spans.across[i];
             float r = 0, g = 0, b = 0;
             for (int x = span.first; x <= span.last; ++x) {
                 const float share = span.share(x);
-                const int k = x - firstColumn;
+                const int k = x - spans.firstColumn;
                 r += share * red[k];
                 g += share * green[k];
                 b += share * blue[k];
@@ -263,5 +271,78 @@ QImage BlockReduction::onDevice(const QImage& buffer, const DeviceGrid& grid, QR
             dst[i] = qRgb(int(r + 0.5f), int(g + 0.5f), int(b + 0.5f));
         }
     }
+}
+
+#ifdef __SSE2__
+// The same with the channels of a pixel side by side in one register.
+void onDeviceRows(const QImage& buffer, const DeviceSpans& spans, QImage& out)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128 half = _mm_set1_ps(0.5f);
+    // Four floats a buffer column: blue, green, red and an unused one.
+    std::vector<float> sums(4 * std::size_t(spans.columns));
+    std::vector<const QRgb*> rowStarts;
+    std::vector<float> rowShares;
+    for (int j = 0; j < out.height(); ++j) {
+        const Span& rows = spans.down[j];
+        rowStarts.clear();
+        rowShares.clear();
+        for (int y = rows.first; y <= rows.last; ++y) {
+            rowStarts.push_back(reinterpret_cast<const QRgb*>(buffer.constScanLine(y)) + spans.firstColumn);
+            rowShares.push_back(rows.share(y));
+        }
+        // Column by column, the rows under the device row in a register.
+        float* sum = sums.data();
+        for (int k = 0; k < spans.columns; ++k, sum += 4) {
+            __m128 column = _mm_setzero_ps();
+            for (std::size_t r = 0; r < rowStarts.size(); ++r) {
+                const __m128i channels = _mm_unpacklo_epi16(
+                    _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(rowStarts[r][k])), zero), zero);
+                column = _mm_add_ps(column, _mm_mul_ps(_mm_set1_ps(rowShares[r]), _mm_cvtepi32_ps(channels)));
+            }
+            _mm_storeu_ps(sum, column);
+        }
+        auto* dst = reinterpret_cast<QRgb*>(out.scanLine(j));
+        for (int i = 0; i < out.width(); ++i) {
+            const Span& span = spans.across[i];
+            __m128 sum = _mm_setzero_ps();
+            for (int x = span.first; x <= span.last; ++x)
+                sum =
+                    _mm_add_ps(sum, _mm_mul_ps(_mm_set1_ps(span.share(x)),
+                                               _mm_loadu_ps(&sums[4 * std::size_t(x - spans.firstColumn)])));
+            __m128i pixel = _mm_cvttps_epi32(_mm_add_ps(sum, half));
+            pixel = _mm_packus_epi16(_mm_packs_epi32(pixel, pixel), zero);
+            dst[i] = 0xff000000u | std::uint32_t(_mm_cvtsi128_si32(pixel));
+        }
+    }
+}
+#else
+void onDeviceRows(const QImage& buffer, const DeviceSpans& spans, QImage& out)
+{
+    onDeviceRowsPlain(buffer, spans, out);
+}
+#endif
+
+template <typename Rows>
+QImage reduceOnDevice(const QImage& buffer, const DeviceGrid& grid, QRect device, Rows rows)
+{
+    if (buffer.depth() != 32)
+        return reduceOnDevice(buffer.convertToFormat(QImage::Format_RGB32), grid, device, rows);
+    QImage out(device.size(), QImage::Format_RGB32);
+    if (device.isEmpty() || CanvasRects::controlArea(buffer.size()).isEmpty())
+        return out;
+    rows(buffer, DeviceSpans(buffer, grid, device), out);
     return out;
+}
+
+}  // namespace
+
+QImage BlockReduction::onDevice(const QImage& buffer, const DeviceGrid& grid, QRect device)
+{
+    return reduceOnDevice(buffer, grid, device, onDeviceRows);
+}
+
+QImage BlockReduction::onDevicePlain(const QImage& buffer, const DeviceGrid& grid, QRect device)
+{
+    return reduceOnDevice(buffer, grid, device, onDeviceRowsPlain);
 }

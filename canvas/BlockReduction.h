@@ -38,4 +38,7 @@ public:
     // the drawing averages the part it covers. One image pixel per device
     // pixel, to be drawn unscaled.
     static QImage onDevice(const QImage& buffer, const DeviceGrid& grid, QRect device);
+    // The same one channel at a time: the reference the vector code must
+    // match bit for bit.
+    static QImage onDevicePlain(const QImage& buffer, const DeviceGrid& grid, QRect device);
 };

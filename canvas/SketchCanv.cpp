@@ -149,17 +149,7 @@ void SketchCanv::showRect(QPainter& g, const QRect& rect, const QImage& from)
         return;
     const DeviceGrid grid = shownGrid(g);
     if (!grid.isWhole()) {
-        // Each device pixel the average of the buffer under it, drawn one to
-        // one at its place on the screen.
-        const QRect device = grid.cover(shown);
-        if (device.isEmpty())
-            return;
-        const QImage picture = BlockReduction::onDevice(from, grid, device);
-        g.save();
-        g.setWorldTransform(QTransform::fromTranslate(device.x(), device.y()) * g.deviceTransform().inverted()
-                            * g.worldTransform());
-        g.drawImage(0, 0, picture);
-        g.restore();
+        showDevicePixels(g, grid, grid.cover(shown), from);
         return;
     }
     const qreal dpr = g.device()->devicePixelRatioF();
@@ -177,6 +167,21 @@ void SketchCanv::showRect(QPainter& g, const QRect& rect, const QImage& from)
         BlockReduction::averageInto(mBand, from, band);
         g.drawImage(band.topLeft(), mBand, QRect(QPoint(0, 0), band.size()));
     }
+}
+
+void SketchCanv::showDevicePixels(QPainter& g, const DeviceGrid& grid, const QRect& device,
+                                  const QImage& from)
+{
+    if (device.isEmpty())
+        return;
+    // Each device pixel the average of the buffer under it, drawn one to
+    // one at its place on the screen.
+    const QImage picture = BlockReduction::onDevice(from, grid, device);
+    g.save();
+    g.setWorldTransform(QTransform::fromTranslate(device.x(), device.y()) * g.deviceTransform().inverted()
+                        * g.worldTransform());
+    g.drawImage(0, 0, picture);
+    g.restore();
 }
 
 bool SketchCanv::Event_MouseDown(int x, int y)
@@ -405,17 +410,19 @@ void SketchCanv::mSave()
 void SketchCanv::paintEvent(QPaintEvent* event)
 {
     QPainter g(this);
-    noteShownGrid(shownGrid(g));
-    const DeviceGrid widget = widgetGrid();
-    if (widget.isWhole()) {
+    const DeviceGrid grid = shownGrid(g);
+    noteShownGrid(grid);
+    if (widgetGrid().isWhole()) {
         Event_Paint(g, event->region());
         return;
     }
-    // The control pixels under the widget pixels asked for.
-    QRegion area;
+    // Shown smaller than designed: exactly the device pixels asked for, each
+    // worked out once. While a shape is dragged the work buffer holds the
+    // drawing with the shape on it; otherwise the drawing is in mBigBuf.
+    const QImage& from = mPreviewArea.isEmpty() ? mBigBuf : mTempBuf;
+    const DeviceGrid widgetOnDevice = DeviceGrid::of(g.deviceTransform());
     for (const QRect& r : event->region())
-        area += widget.under(r);
-    Event_Paint(g, area);
+        showDevicePixels(g, grid, widgetOnDevice.cover(r), from);
 }
 
 void SketchCanv::mousePressEvent(QMouseEvent* event)

@@ -103,6 +103,9 @@ private:
     // screen whose device pixels do not line up with control pixels, every
     // device pixel that `rect` touches is painted.
     void showRect(QPainter& g, const QRect& rect, const QImage& from);
+    // Paints the device pixels `device` from `from`, on a screen where the
+    // control lies as `grid` says.
+    void showDevicePixels(QPainter& g, const DeviceGrid& grid, const QRect& device, const QImage& from);
     // How control pixels lie on the device `g` paints on.
     DeviceGrid shownGrid(const QPainter& g) const;
     // How control pixels lie on the widget's own pixels: one to one unless

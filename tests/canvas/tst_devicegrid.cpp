@@ -30,6 +30,8 @@ private slots:
     void straddlingPixelTakesEachSideByItsShare();
     void partPaintedAloneMatchesTheWhole_data();
     void partPaintedAloneMatchesTheWhole();
+    void vectorCodeMatchesThePlainOne_data() { partPaintedAloneMatchesTheWhole_data(); }
+    void vectorCodeMatchesThePlainOne();
     void finePatternIsAveragedNotSampled();
 };
 
@@ -161,6 +163,15 @@ void TestDeviceGrid::partPaintedAloneMatchesTheWhole()
     QVERIFY(!overlap.isEmpty());
     QCOMPARE(alone.copy(overlap.translated(-device.topLeft())),
              all.copy(overlap.translated(-whole.topLeft())));
+}
+
+void TestDeviceGrid::vectorCodeMatchesThePlainOne()
+{
+    QFETCH(DeviceGrid, grid);
+    QFETCH(QRect, part);
+    const QImage big = noise(120, 90, 23);
+    const QRect device = grid.cover(part);
+    QCOMPARE(BlockReduction::onDevice(big, grid, device), BlockReduction::onDevicePlain(big, grid, device));
 }
 
 void TestDeviceGrid::finePatternIsAveragedNotSampled()
