@@ -14,13 +14,18 @@ public:
     PictureItem(const PictureItem&) = delete;
     PictureItem& operator=(const PictureItem&) = delete;
 
-    // The picture, or nullptr when it is missing or unreadable. Every caller
-    // gets the same object.
+    // The picture, or nullptr when it is missing, unreadable or refused.
+    // Every caller gets the same object.
     const QPixmap* get();
     // The picture drawn at `size`, smoothed, as a window shows it on a
     // screen that needs the interface smaller. Each size is made once and
     // shared for the rest of the run; at its own size this is get().
     const QPixmap* shown(QSize size);
+
+    // The largest picture file read: a picture the size of the largest
+    // window at 32 bits a pixel still fits (the largest installed one, the
+    // lesson window's gradient, is 0.75 MiB at 8 bits).
+    static constexpr qint64 kMaxBytes = 4 * 1024 * 1024;
 
     const char* name() const { return mName; }
     const char* fileName() const { return mFileName; }
