@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QPointer>
 #include <QScreen>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -42,6 +43,12 @@ bool DocumentWindow::event(QEvent* event)
     if (event->type() == QEvent::Close && event->isAccepted())
         emit closed();
     return handled;
+}
+
+void DocumentWindow::closeOnEscape()
+{
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 void DocumentWindow::deleteAll()

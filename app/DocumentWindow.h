@@ -38,6 +38,8 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    // Lets Escape close the window, as it closes a dialog.
+    void closeOnEscape();
 
 private:
     QWidget* mContent;

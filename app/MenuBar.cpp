@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 namespace {
 
@@ -44,8 +45,10 @@ const std::vector<MenuDef>& layout()
          {{"FileReturntoIndex", "Return to Index", "Ctrl+R"},
           {"NavigationPreviousPage", "Previous Page", "Ctrl+Z"},
           {"NavigationNextPage", "Next Page", "Ctrl+X"}}},
+        // The pen size's keys, beside the tools, as the buttons stand beside the toggles.
         {"ToolsMenu", "Tools",
-         {{"ToolsPen", "Pen", "Ctrl+1"}, {"ToolsLine", "Line", "Ctrl+2"}, {"ToolsOval", "Oval", "Ctrl+3"}}},
+         {{"ToolsPen", "Pen", "Ctrl+1"}, {"ToolsLine", "Line", "Ctrl+2"}, {"ToolsOval", "Oval", "Ctrl+3"},
+          {"ToolsSmallerPen", "Smaller Pen", "["}, {"ToolsBiggerPen", "Bigger Pen", "]"}}},
         {"HelpMenu", "Help",
          {{"HelpHelp", "Doodlewise &Help", "Ctrl+H"},
           {"HelpAbout", "&About Doodlewise", "", QAction::AboutRole}}},
@@ -71,7 +74,16 @@ MenuBar::MenuBar()
     for (const MenuDef& menuDef : layout()) {
         auto menu = std::make_unique<QMenu>(QString::fromLatin1(menuDef.caption));
         menu->setObjectName(QString::fromLatin1(menuDef.name));
-        connect(menu.get(), &QMenu::aboutToShow, this, &MenuBar::runEnablingPass);
+        connect(menu.get(), &QMenu::aboutToShow, this, [this] {
+            if (!QApplication::activePopupWidget()) {
+                mMenuWindow = QApplication::activeWindow();
+                mItemChosen = false;
+            }
+            runEnablingPass();
+        });
+        // Once the menu has gone and the window has had its say.
+        connect(menu.get(), &QMenu::aboutToHide, this,
+                [this] { QTimer::singleShot(0, this, &MenuBar::giveFocusBack); });
         for (const ItemDef& itemDef : menuDef.items) {
             const QString name = QString::fromLatin1(itemDef.name);
             auto* action = menu->addAction(QString::fromLatin1(itemDef.caption));
@@ -90,6 +102,39 @@ MenuBar::MenuBar()
     }
     // A shortcut acts on the enabled state it finds, so the pass runs first.
     qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { noteFocus(now); });
+}
+
+void MenuBar::noteFocus(QWidget* now)
+{
+    if (now && !qobject_cast<QMenuBar*>(now) && !qobject_cast<QMenu*>(now->window()))
+        mLastFocus = now;
+}
+
+void MenuBar::giveFocusBack()
+{
+    // Moving from one menu to the next is not closing, and a chosen item
+    // may have opened a window that takes the keyboard itself.
+    if (QApplication::activePopupWidget() || mItemChosen)
+        return;
+    const QWidget* active = QApplication::activeWindow();
+    if (active && active != mMenuWindow)
+        return;
+    QWidget* focus = QApplication::focusWidget();
+    auto* bar = qobject_cast<QMenuBar*>(focus);
+    if (focus && !bar)
+        return;
+    QWidget* window = bar ? bar->window() : mMenuWindow.data();
+    if (!window || !window->isVisible())
+        return;
+    if (mLastFocus && mLastFocus->window() == window && mLastFocus->isVisible() && mLastFocus->isEnabled()) {
+        window->activateWindow();
+        mLastFocus->setFocus(Qt::PopupFocusReason);
+    } else if (bar) {
+        // Nothing had the keyboard before: the bar lets go of it, and Tab
+        // starts from the window's first control.
+        bar->clearFocus();
+    }
 }
 
 MenuBar::~MenuBar()
@@ -182,6 +227,7 @@ void MenuBar::runEnablingPass()
 
 void MenuBar::choose(const QString& name)
 {
+    mItemChosen = true;
     runEnablingPass();
     if (!isEnabled(name))
         return;

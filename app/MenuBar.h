@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <map>
@@ -15,7 +16,9 @@ class QMenuBar;
 // The program's one menu bar: File, Edit, Navigation, Tools and Help. Items are
 // found by name; a chosen item goes to the frontmost window's handler for
 // that name, else to the application's. Before a menu opens or a shortcut
-// acts, an enabling pass sets which items may be chosen.
+// acts, an enabling pass sets which items may be chosen. A menu that closes
+// without a choice gives the keyboard back to the control of its window
+// that had it, so Tab and Space go on working there.
 class MenuBar : public QObject {
     Q_OBJECT
 public:
@@ -50,6 +53,8 @@ protected:
 
 private:
     QWidget* frontmost() const;
+    void noteFocus(QWidget* now);
+    void giveFocusBack();
 
     std::vector<QMenu*> mMenus;  // owned through mOwnedMenus
     std::vector<std::unique_ptr<QMenu>> mOwnedMenus;
@@ -58,6 +63,11 @@ private:
     std::map<QString, std::function<void()>> mAppHandlers;
     std::function<void(MenuBar&)> mAppEnabling;
     std::function<QWidget*()> mFrontmost;
+    // The last control outside the menus that had the keyboard, and the
+    // window a menu was opened from.
+    QPointer<QWidget> mLastFocus;
+    QPointer<QWidget> mMenuWindow;
+    bool mItemChosen = false;
 };
 
 // The instance that start-up creates; nullptr before that (and in tests

@@ -12,6 +12,7 @@ class PenSize {
 public:
     static constexpr int kSmallest = 2;
     static constexpr int kBiggest = 30;
+    static constexpr int kStep = 2;
 
     constexpr PenSize() = default;
     // The nearest size not above `pixels`, within the range.
@@ -24,8 +25,8 @@ public:
     constexpr int pixels() const { return mPixels; }
     constexpr int half() const { return mPixels / 2; }
     // One step up or down; at the end of the range the size stays.
-    constexpr PenSize bigger() const { return atMost(mPixels + 2); }
-    constexpr PenSize smaller() const { return atMost(mPixels - 2); }
+    constexpr PenSize bigger() const { return atMost(mPixels + kStep); }
+    constexpr PenSize smaller() const { return atMost(mPixels - kStep); }
 
     friend constexpr bool operator==(PenSize, PenSize) = default;
 

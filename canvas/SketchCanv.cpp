@@ -1,5 +1,6 @@
 #include "SketchCanv.h"
 
+#include "AccessibleFactory.h"
 #include "BlockReduction.h"
 #include "CanvasRects.h"
 #include "DrawingFile.h"
@@ -8,6 +9,7 @@
 #include "Platform.h"
 #include "Shape.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -34,12 +36,19 @@ void copyRect(QImage& to, const QImage& from, const QRect& r)
     }
 }
 
+// A drawing surface, to assistive technology.
+class CanvasAccessible : public QAccessibleWidget {
+public:
+    explicit CanvasAccessible(SketchCanv* canvas) : QAccessibleWidget(canvas, QAccessible::Canvas) {}
+};
+
 }  // namespace
 
 SketchCanv::SketchCanv(QWidget* parent)
     : QWidget(parent),
       mHistory([this](const PixelChange& change, PixelChange::Side side) { applyStep(change, side); })
 {
+    provideAccessible<SketchCanv, CanvasAccessible>();
     // Every pixel comes from the buffers, so Qt need not clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -1,6 +1,7 @@
 # Reads the media tables in resources/ once, at configure time, and
 # generates MediaTables.h from them: the lessons (lessons.tsv), the window
-# decorations (decorations.tsv) and the sounds (sounds.tsv). The program's
+# decorations (decorations.tsv), the sounds (sounds.tsv) and the colours of
+# the colour strip (colours.tsv). The program's
 # catalogue and media items, the media tool and the media build all take
 # their lists from here, so each list is written down once.
 #
@@ -13,6 +14,7 @@
 #   DOODLE_DECORATIONS                  decoration names
 #   DOODLE_DECORATION_<name>_WIDTH/_HEIGHT
 #   DOODLE_SOUNDS                       sound names
+#   DOODLE_STRIP_CELLS                  the colour strip's cells as SVG rectangles
 
 function(doodle_table_rows path out)
   file(STRINGS ${path} lines ENCODING UTF-8)
@@ -87,6 +89,28 @@ foreach(row IN LISTS rows)
   endif()
   list(APPEND DOODLE_SOUNDS ${CMAKE_MATCH_1})
   string(APPEND sound_macro "    X(${CMAKE_MATCH_1}, \"${CMAKE_MATCH_1}.wav\") \\\n")
+endforeach()
+
+# Colours of the strip, left to right: name, colour. The cells share the
+# strip's inner area, x 2 to 120 and y 2 to 24, as evenly as whole pixels go.
+doodle_table_rows(${DOODLE_MEDIA_TABLE_DIR}/colours.tsv rows)
+list(LENGTH rows colour_count)
+set(colour_macro)
+set(DOODLE_STRIP_CELLS)
+set(colour_index 0)
+foreach(row IN LISTS rows)
+  if(NOT row MATCHES "^([a-z]+( [a-z]+)*)\t#([0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f])$")
+    message(FATAL_ERROR "resources/colours.tsv: malformed row \"${row}\"")
+  endif()
+  set(name "${CMAKE_MATCH_1}")
+  set(rgb ${CMAKE_MATCH_3})
+  string(APPEND colour_macro "    X(QT_TRANSLATE_NOOP(\"Colour\", \"${name}\"), 0x${rgb}) \\\n")
+  math(EXPR next "${colour_index} + 1")
+  math(EXPR left "2 + ${colour_index} * 119 / ${colour_count}")
+  math(EXPR width "2 + ${next} * 119 / ${colour_count} - ${left}")
+  string(APPEND DOODLE_STRIP_CELLS
+         "  <rect x=\"${left}\" y=\"2\" width=\"${width}\" height=\"23\" fill=\"#${rgb}\"/>\n")
+  set(colour_index ${next})
 endforeach()
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/MediaTables.h.in ${DOODLE_GENERATED_DIR}/MediaTables.h @ONLY)

@@ -51,6 +51,7 @@ AboutWindow::AboutWindow(QWidget* parent) : DocumentWindow(AboutLayout::kContent
     stVersion =
         makeLabel("stVersion", shown(AboutLayout::kVersion).translated(-Canvas3->pos()), Qt::white, Canvas3);
 
+    closeOnEscape();
     centreOnScreen();
     Event_Open();
 }

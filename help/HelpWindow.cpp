@@ -43,6 +43,7 @@ HelpWindow::HelpWindow(QWidget* parent) : DocumentWindow(HelpLayout::kContent, p
     text.setColor(QPalette::Base, Qt::white);
     text.setColor(QPalette::Text, Qt::black);
     EditField1->setPalette(text);
+    EditField1->setAccessibleName(tr("Help text"));
 
     StaticText1 = new LinkLabel(QString(), kWebLinkColour, content());
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
@@ -59,6 +60,16 @@ HelpWindow::HelpWindow(QWidget* parent) : DocumentWindow(HelpLayout::kContent, p
         mTopicLinks.push_back(link);
     }
 
+    // Tab visits the topics from the top, then the text, then the web link.
+    QWidget* previous = nullptr;
+    for (QWidget* next : mTopicLinks) {
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    }
+    setTabOrder(previous, EditField1);
+    setTabOrder(EditField1, StaticText1);
+    closeOnEscape();
     Event_Open();
 }
 

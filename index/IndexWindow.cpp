@@ -29,6 +29,8 @@ IndexWindow::IndexWindow() : DocumentWindow(IndexLayout::kContent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMinimizeButtonHint);
     setWindowTitle(QString());
+    // The title stays empty, but a screen reader needs a name for the window.
+    setAccessibleName(tr("Doodlewise - Lessons"));
     QPalette palette = content()->palette();
     palette.setColor(QPalette::Window, QColor(0x0000ff));
     content()->setPalette(palette);
@@ -75,6 +77,8 @@ void IndexWindow::createControls()
                                          .arg(QString::fromUtf8(lesson.subject));
                 button->setAccessibleName(name);
                 button->setToolTip(name);
+                // Said after the name, which the tooltip would only repeat.
+                button->setAccessibleDescription(tr("%n steps", nullptr, lesson.pageCount()));
                 connect(button, &QPushButton::clicked, this, [this, i] { bbLessonChoice_Action(i); });
                 bbLessonChoice.at(std::size_t(i)) = button;
             }

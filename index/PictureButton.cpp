@@ -1,5 +1,7 @@
 #include "PictureButton.h"
 
+#include "FocusFrame.h"
+
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyleOptionButton>
@@ -55,14 +57,7 @@ void PictureButton::paintEvent(QPaintEvent*)
         focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
         g.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
-    if (!hasFocus())
-        return;
-    // A broad warm band, with a dark line inside it to part it from light
-    // pictures.
-    const QRect r = rect();
-    g.setPen(QPen(QColor(255, 160, 0), 4, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    g.setBrush(Qt::NoBrush);
-    g.drawRect(QRectF(r).adjusted(2, 2, -2, -2));
-    g.setPen(QPen(QColor(40, 30, 0), 1));
-    g.drawRect(r.adjusted(4, 4, -5, -5));
+    // A broad band, to stand out on a whole picture.
+    if (hasFocus())
+        drawFocusFrame(g, rect(), 4);
 }

@@ -2,6 +2,7 @@
 
 #include "ColourStrip.h"
 #include "Media.h"
+#include "PenSizeButtons.h"
 #include "Platform.h"
 #include "SketchCanv.h"
 
@@ -20,6 +21,7 @@ DrawingToolBar::DrawingToolBar(const ToolRow& row, QObject* parent)
     connect(mRow.bbSmaller, &QPushButton::clicked, this, &DrawingToolBar::bbSmaller_Action);
     connect(mRow.bbClear, &QPushButton::clicked, this, &DrawingToolBar::bbClear_Action);
     connect(mRow.cvPenColor, &ColourStrip::released, this, &DrawingToolBar::cvPenColor_MouseUp);
+    connect(mRow.cvPenColor, &ColourStrip::picked, this, &DrawingToolBar::cvPenColor_Picked);
     connect(mRow.cvPenColor, &ColourStrip::entered, this, &DrawingToolBar::cvPenColor_MouseEnter);
     connect(mRow.cvPenColor, &ColourStrip::left, this, &DrawingToolBar::cvPenColor_MouseExit);
 }
@@ -30,6 +32,8 @@ void DrawingToolBar::showState()
         mRow.modeButn[i]->setChecked(mState.modePressed[i]);
     mRow.bbEraser->setChecked(mState.bEraserSelected);
     mRow.cvPenColor->showChosen(mRow.cvDraw->pen.c);
+    if (mRow.penSize)
+        mRow.penSize->showSize(mRow.cvDraw->pen.iPenSize.pixels());
     mRow.cvDraw->mShowPen();
 }
 
@@ -72,6 +76,12 @@ void DrawingToolBar::bbSmaller_Action()
 void DrawingToolBar::cvPenColor_MouseUp(QPoint at)
 {
     mState.cvPenColor_MouseUp(at, mRow.cvPenColor->backdrop().toImage());
+    showState();
+}
+
+void DrawingToolBar::cvPenColor_Picked(QColor colour)
+{
+    mState.pickColour(colour);
     showState();
 }
 

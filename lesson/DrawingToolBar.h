@@ -6,6 +6,7 @@
 #include <array>
 
 class ColourStrip;
+class PenSizeButtons;
 class QLabel;
 class QPushButton;
 class SketchCanv;
@@ -20,6 +21,7 @@ struct ToolRow {
     QPushButton* bbClear = nullptr;
     ColourStrip* cvPenColor = nullptr;
     QLabel* stPenColor = nullptr;
+    PenSizeButtons* penSize = nullptr;  // shows the size to assistive technology
     SketchCanv* cvDraw = nullptr;
 };
 
@@ -39,6 +41,8 @@ public:
     void bbBigger_Action();
     void bbSmaller_Action();
     void cvPenColor_MouseUp(QPoint at);
+    // A colour picked from the strip with the keyboard or by assistive technology.
+    void cvPenColor_Picked(QColor colour);
     void cvPenColor_MouseEnter();
     void cvPenColor_MouseExit();
     void bbClear_Action();

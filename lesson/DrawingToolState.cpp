@@ -71,6 +71,11 @@ void DrawingToolState::cvPenColor_MouseUp(QPoint at, const QImage& strip)
 {
     if (!StripCells::kInner.contains(at) || !strip.valid(at))
         return;
-    mPen.c = QColor(strip.pixel(at)).toRgb();
+    pickColour(QColor(strip.pixel(at)));
+}
+
+void DrawingToolState::pickColour(QColor colour)
+{
+    mPen.c = colour.toRgb();
     platform().playSound(SelectWhite, 100);
 }

@@ -37,6 +37,9 @@ public:
     // A release on the colour strip at `at`, in the strip's pixels. Only the
     // inner area counts; the outer pixels are the strip's frame.
     void cvPenColor_MouseUp(QPoint at, const QImage& strip);
+    // A colour picked from the strip, however: the pen takes it, the eraser
+    // stays as it is.
+    void pickColour(QColor colour);
 
 private:
     void setTool(int index);

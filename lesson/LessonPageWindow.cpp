@@ -11,9 +11,11 @@
 #include "MenuBar.h"
 #include "PageArea.h"
 #include "PageLoader.h"
+#include "PenSizeButtons.h"
 #include "Platform.h"
 #include "PracticeSheet.h"
 #include "SketchCanv.h"
+#include "ToolToggles.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -24,14 +26,16 @@ namespace {
 
 constexpr int kTipMilliseconds = 30000;
 
-QPushButton* makeButton(const char* name, const QString& caption, const QRect& where, bool enabled,
-                        QWidget* parent)
+// The buttons the learner uses take the keyboard focus; the inert ones
+// below the visible area are plain buttons that take none.
+template <class Button = FocusFramedButton>
+Button* makeButton(const char* name, const QString& caption, bool enabled, QWidget* parent)
 {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new Button(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(InterfaceScale::rect(where));
     button->setEnabled(enabled);
-    button->setFocusPolicy(Qt::NoFocus);
+    if constexpr (std::is_same_v<Button, QPushButton>)
+        button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 
@@ -60,12 +64,33 @@ LessonPageWindow::LessonPageWindow(LessonEntry::Layout kind)
     AddMenuHandlers();
 }
 
+void LessonPageWindow::place(QWidget* control, const QRect& design) const
+{
+    // Rectangles are mapped as a whole from the content area, so that a
+    // control inside a group lands where it would without the group.
+    QWidget* parent = control->parentWidget();
+    const QPoint origin = parent == content() ? QPoint() : parent->mapTo(content(), QPoint());
+    control->setGeometry(InterfaceScale::rect(design).translated(-origin));
+}
+
 void LessonPageWindow::createControls(const LessonLayout& layout)
 {
     // Most captions take the interface font in mAppearanceUpdate; the two
     // it leaves keep their design font, and the inert buttons the system's.
     QWidget* const area = content();
     const QFont design = interfaceFont(QString::fromLatin1(kInterfaceFace), kInterfaceSize);
+    const auto button = [&](const char* name, const QString& caption, const QRect& where, bool enabled) {
+        auto* b = makeButton(name, caption, enabled, area);
+        place(b, where);
+        return b;
+    };
+    // Never seen, and so never shown to anyone.
+    const auto inert = [&](const char* name, const QString& caption, const QRect& where) {
+        auto* b = makeButton<QPushButton>(name, caption, false, area);
+        place(b, where);
+        b->hide();
+        return b;
+    };
 
     cvGraphic = new PageArea(area);
     cvGraphic->setObjectName(QStringLiteral("cvGraphic"));
@@ -75,32 +100,32 @@ void LessonPageWindow::createControls(const LessonLayout& layout)
     cvDraw->setObjectName(QStringLiteral("cvDraw"));
     // The drawing keeps its designed size, whatever size it shows at.
     cvDraw->setDesignSize(layout.cvDraw.size());
-    cvDraw->setGeometry(InterfaceScale::rect(layout.cvDraw));
+    place(cvDraw, layout.cvDraw);
     cvDraw->Event_Open();
 
-    bbClear = makeButton("bbClear", QStringLiteral("Clear"), layout.bbClear, true, area);
-    bbPrevious = makeButton("bbPrevious", QStringLiteral("< Previous Page"), layout.bbPrevious, false, area);
-    bbNext = makeButton("bbNext", QStringLiteral("Next Page >"), layout.bbNext, true, area);
+    bbClear = button("bbClear", QStringLiteral("Clear"), layout.bbClear, true);
+    bbPrevious = button("bbPrevious", QStringLiteral("< Previous Page"), layout.bbPrevious, false);
+    bbNext = button("bbNext", QStringLiteral("Next Page >"), layout.bbNext, true);
 
     stTip = new QLabel(tipText(), area);
     stTip->setObjectName(QStringLiteral("stTip"));
-    stTip->setGeometry(InterfaceScale::rect(layout.stTip));
+    place(stTip, layout.stTip);
     stTip->setWordWrap(true);
     stTip->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    bbIndex = makeButton("bbIndex", QStringLiteral("Index"), layout.bbIndex, true, area);
-    bbPen = makeButton("bbPen", QStringLiteral("Pen"), layout.bbPen, false, area);
-    bbEraser = makeButton("bbEraser", QStringLiteral("Eraser"), layout.bbEraser, true, area);
+    bbIndex = button("bbIndex", QStringLiteral("Index"), layout.bbIndex, true);
+    bbPen = inert("bbPen", QStringLiteral("Pen"), layout.bbPen);
+    bbEraser = button("bbEraser", QStringLiteral("Eraser"), layout.bbEraser, true);
     bbEraser->setFont(design);
-    bbPlus = makeButton("bbPlus", QStringLiteral("- Lighter"), layout.bbPlus, false, area);
-    bbMinus = makeButton("bbMinus", QStringLiteral("+ Darker"), layout.bbMinus, false, area);
+    bbPlus = inert("bbPlus", QStringLiteral("- Lighter"), layout.bbPlus);
+    bbMinus = inert("bbMinus", QStringLiteral("+ Darker"), layout.bbMinus);
 
     cvPenColor = new ColourStrip(pallette, layout.cvPenColor, area);
     cvPenColor->setObjectName(QStringLiteral("cvPenColor"));
 
     stPenColor = new QLabel(QStringLiteral("Pen Color:"), area);
     stPenColor->setObjectName(QStringLiteral("stPenColor"));
-    stPenColor->setGeometry(InterfaceScale::rect(layout.stPenColor));
+    place(stPenColor, layout.stPenColor);
     stPenColor->hide();
 
     // Counts from creation; nothing restarts it.
@@ -111,18 +136,27 @@ void LessonPageWindow::createControls(const LessonLayout& layout)
     connect(Timer1, &QTimer::timeout, this, &LessonPageWindow::Timer1_Action);
     Timer1->start();
 
-    bbBigger = makeButton("bbBigger", QStringLiteral("+"), layout.bbBigger, true, area);
-    bbSmaller = makeButton("bbSmaller", QStringLiteral("-"), layout.bbSmaller, true, area);
+    // The two size buttons and the three toggles each stand in a group of
+    // their own, so that they are heard as one pen size and as one choice.
+    penSize = new PenSizeButtons(area);
+    penSize->setObjectName(QStringLiteral("penSize"));
+    place(penSize, layout.bbBigger | layout.bbSmaller);
+    bbBigger = makeButton("bbBigger", QStringLiteral("+"), true, penSize);
+    place(bbBigger, layout.bbBigger);
+    bbSmaller = makeButton("bbSmaller", QStringLiteral("-"), true, penSize);
+    place(bbSmaller, layout.bbSmaller);
+    auto* tools = new ToolToggleGroup(area);
+    tools->setObjectName(QStringLiteral("tools"));
+    place(tools, layout.modeButn[0] | layout.modeButn[1] | layout.modeButn[2]);
     const char* const modes[] = {"Pen", "Line", "Oval"};
     for (std::size_t i = 0; i < modeButn.size(); ++i) {
         // Elements of the control array "modeButn"; "modeButn2" is the brush.
         const QByteArray name = "modeButn[" + QByteArray::number(int(i)) + ']';
-        modeButn[i] =
-            makeButton(name.constData(), QString::fromLatin1(modes[i]), layout.modeButn.at(i), true, area);
-        modeButn[i]->setCheckable(true);
+        modeButn[i] = makeButton<ToolToggle>(name.constData(), QString::fromLatin1(modes[i]), true, tools);
+        place(modeButn[i], layout.modeButn.at(i));
     }
     if (layout.modeButn2) {
-        modeButn2 = makeButton("modeButn2", QStringLiteral("Brush"), *layout.modeButn2, false, area);
+        modeButn2 = inert("modeButn2", QStringLiteral("Brush"), *layout.modeButn2);
         modeButn2->setFont(design);
     }
 
@@ -130,36 +164,49 @@ void LessonPageWindow::createControls(const LessonLayout& layout)
     connect(bbNext, &QPushButton::clicked, this, &LessonPageWindow::mNext);
     connect(bbIndex, &QPushButton::clicked, this, &LessonPageWindow::mReturnToIndex);
     toolBar = new DrawingToolBar(
-        ToolRow{modeButn, bbEraser, bbBigger, bbSmaller, bbClear, cvPenColor, stPenColor, cvDraw}, this);
+        ToolRow{modeButn, bbEraser, bbBigger, bbSmaller, bbClear, cvPenColor, stPenColor, penSize, cvDraw},
+        this);
     nameControls();
+    orderTabStops();
+}
+
+void LessonPageWindow::orderTabStops()
+{
+    // Along the button row from left to right.
+    const QWidget* const stops[] = {bbPrevious,  bbNext,     bbBigger, bbSmaller, modeButn[0], modeButn[1],
+                                    modeButn[2], cvPenColor, bbEraser, bbClear,   bbIndex};
+    for (std::size_t i = 1; i < std::size(stops); ++i)
+        setTabOrder(const_cast<QWidget*>(stops[i - 1]), const_cast<QWidget*>(stops[i]));
 }
 
 void LessonPageWindow::nameControls()
 {
     // Captions such as "+" or "<" say little when read out. The labels are
-    // read as their text.
+    // read as their text, the page area as the step it shows.
     const std::pair<QWidget*, const char*> names[] = {
-        {cvGraphic, "Lesson page"},
-        {cvDraw, "Drawing area"},
-        {bbClear, "Clear drawing"},
-        {bbPrevious, "Previous page"},
-        {bbNext, "Next page"},
-        {bbIndex, "Return to index"},
-        {bbPen, "Pen"},
-        {bbEraser, "Eraser"},
-        {bbPlus, "Lighter"},
-        {bbMinus, "Darker"},
-        {cvPenColor, "Pen colors"},
-        {bbBigger, "Bigger pen"},
-        {bbSmaller, "Smaller pen"},
-        {modeButn[0], "Pen tool"},
-        {modeButn[1], "Line tool"},
-        {modeButn[2], "Oval tool"},
-        {modeButn2, "Brush"},
+        {cvGraphic, QT_TR_NOOP("Lesson page")},
+        {cvDraw, QT_TR_NOOP("Drawing area")},
+        {bbClear, QT_TR_NOOP("Clear drawing")},
+        {bbPrevious, QT_TR_NOOP("Previous page")},
+        {bbNext, QT_TR_NOOP("Next page")},
+        {bbIndex, QT_TR_NOOP("Return to index")},
+        {bbPen, QT_TR_NOOP("Pen")},
+        {bbEraser, QT_TR_NOOP("Eraser")},
+        {bbPlus, QT_TR_NOOP("Lighter")},
+        {bbMinus, QT_TR_NOOP("Darker")},
+        {cvPenColor, QT_TR_NOOP("Pen colors")},
+        {penSize, QT_TR_NOOP("Pen size")},
+        {bbBigger, QT_TR_NOOP("Bigger pen")},
+        {bbSmaller, QT_TR_NOOP("Smaller pen")},
+        {modeButn[0]->parentWidget(), QT_TR_NOOP("Drawing tool")},
+        {modeButn[0], QT_TR_NOOP("Pen")},
+        {modeButn[1], QT_TR_NOOP("Line")},
+        {modeButn[2], QT_TR_NOOP("Oval")},
+        {modeButn2, QT_TR_NOOP("Brush")},
     };
     for (const auto& [control, name] : names)
         if (control)
-            control->setAccessibleName(QString::fromLatin1(name));
+            control->setAccessibleName(tr(name));
 }
 
 void LessonPageWindow::AddMenuHandlers()
@@ -172,6 +219,8 @@ void LessonPageWindow::AddMenuHandlers()
     bindMenuHandler(QStringLiteral("ToolsLine"), [this] { toolBar->_ToolsLine_Action(); });
     bindMenuHandler(QStringLiteral("ToolsOval"), [this] { toolBar->_ToolsOval_Action(); });
     bindMenuHandler(QStringLiteral("ToolsPen"), [this] { toolBar->_ToolsPen_Action(); });
+    bindMenuHandler(QStringLiteral("ToolsSmallerPen"), [this] { toolBar->bbSmaller_Action(); });
+    bindMenuHandler(QStringLiteral("ToolsBiggerPen"), [this] { toolBar->bbBigger_Action(); });
     bindMenuHandler(QStringLiteral("FileClearDrawingSpace"),
                     [this] { toolBar->_FileClearDrawingSpace_Action(); });
     bindMenuHandler(QStringLiteral("EditUndo"), [this] { _EditUndo_Action(); });
@@ -266,6 +315,9 @@ void LessonPageWindow::mShowPage()
         cvGraphic->showPage(result.picture);
         break;
     }
+    // The step's instruction becomes the area's description here once the
+    // coach's step files are read into the window; until then it has none.
+    cvGraphic->showStep(mPages.step(), mPages.steps(), QString());
     cvGraphic->repaint();
 }
 
@@ -298,6 +350,9 @@ void LessonPageWindow::Event_EnableMenuItems(MenuBar& bar)
     bar.enableItem(QStringLiteral("ToolsPen"), !tools.bPenTool);
     bar.enableItem(QStringLiteral("ToolsLine"), !tools.bLineTool);
     bar.enableItem(QStringLiteral("ToolsOval"), !tools.bOvalTool);
+    // The pen size's buttons are never disabled, and neither are their items.
+    bar.enableItem(QStringLiteral("ToolsSmallerPen"), true);
+    bar.enableItem(QStringLiteral("ToolsBiggerPen"), true);
     bar.enableItem(QStringLiteral("EditUndo"), cvDraw->canUndo());
     bar.enableItem(QStringLiteral("EditRedo"), cvDraw->canRedo());
 }

@@ -9,6 +9,7 @@
 class ColourStrip;
 class DrawingToolBar;
 class PageArea;
+class PenSizeButtons;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -62,9 +63,14 @@ protected:
 
 private:
     void createControls(const LessonLayout& layout);
+    // Puts `control` at `design`, a rectangle in design pixels of the
+    // content area, as the interface scale shows it.
+    void place(QWidget* control, const QRect& design) const;
     void AddMenuHandlers();
     // Names that a screen reader says for each control.
     void nameControls();
+    // The order in which Tab visits the controls.
+    void orderTabStops();
     void updateNavigationButtons();
 
     LessonEntry::Layout mKind;
@@ -88,10 +94,11 @@ private:
     ColourStrip* cvPenColor = nullptr;
     QLabel* stPenColor = nullptr;
     QTimer* Timer1 = nullptr;
+    PenSizeButtons* penSize = nullptr;  // holds bbBigger and bbSmaller
     QPushButton* bbBigger = nullptr;
     QPushButton* bbSmaller = nullptr;
-    std::array<QPushButton*, 3> modeButn{};
-    QPushButton* modeButn2 = nullptr;  // wide layout only
+    std::array<QPushButton*, 3> modeButn{};  // in a group of their own
+    QPushButton* modeButn2 = nullptr;        // wide layout only
 
     // The tool row's handlers and the Tools, Clear and Save commands.
     DrawingToolBar* toolBar = nullptr;

@@ -1,11 +1,33 @@
 #include "PageArea.h"
 
+#include "AccessibleFactory.h"
 #include "PagePixels.h"
+
+#include <QAccessibleWidget>
 
 #include <QPaintEvent>
 #include <QPainter>
 
-PageArea::PageArea(QWidget* parent) : BackdropCanvas(parent) {}
+namespace {
+
+class PageAccessible : public QAccessibleWidget {
+public:
+    explicit PageAccessible(PageArea* area) : QAccessibleWidget(area, QAccessible::Graphic) {}
+};
+
+}  // namespace
+
+PageArea::PageArea(QWidget* parent) : BackdropCanvas(parent)
+{
+    provideAccessible<PageArea, PageAccessible>();
+}
+
+void PageArea::showStep(int step, int steps, const QString& instruction)
+{
+    // Each sends its own event when it changes.
+    setAccessibleName(tr("Step %1 of %2").arg(step).arg(steps));
+    setAccessibleDescription(instruction);
+}
 
 QString PageArea::unreadableText()
 {

@@ -14,6 +14,10 @@ struct PageNavigator {
     // Goes to the lesson's first page.
     void seed(const LessonEntry& lesson);
 
+    // The page shown as a step of the lesson, 1 to steps().
+    int step() const { return iPageNumber - iMinPageNumber + 1; }
+    int steps() const { return iMaxPageNumber - iMinPageNumber + 1; }
+
     bool canGoForward() const { return iPageNumber != iMaxPageNumber; }
     bool canGoBack() const { return iPageNumber != iMinPageNumber; }
     // One step within the range; at its end nothing changes.

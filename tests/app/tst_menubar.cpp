@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
 
 namespace {
 
@@ -38,6 +40,8 @@ private slots:
     void disabledItemDoesNothing();
     void quitEndsWithStatusZero();
     void shortcutReachesFrontWindow();
+    void focusComesBackWhenAMenuCloses_data();
+    void focusComesBackWhenAMenuCloses();
 
 private:
     std::unique_ptr<MenuBar> bar;
@@ -78,6 +82,8 @@ void TestMenuBar::itemsInOrder_data()
     QTest::newRow("pen") << "ToolsPen" << "Pen" << "Ctrl+1";
     QTest::newRow("line") << "ToolsLine" << "Line" << "Ctrl+2";
     QTest::newRow("oval") << "ToolsOval" << "Oval" << "Ctrl+3";
+    QTest::newRow("smaller pen") << "ToolsSmallerPen" << "Smaller Pen" << "[";
+    QTest::newRow("bigger pen") << "ToolsBiggerPen" << "Bigger Pen" << "]";
     QTest::newRow("help") << "HelpHelp" << "Doodlewise &Help" << "Ctrl+H";
     QTest::newRow("about") << "HelpAbout" << "&About Doodlewise" << "";
     // clang-format on
@@ -105,10 +111,10 @@ void TestMenuBar::menusInOrder()
     }
     QCOMPARE(titles, QStringList({"FileMenu:&File", "EditMenu:&Edit", "NavigationMenu:Navigation",
                                   "ToolsMenu:Tools", "HelpMenu:Help"}));
-    QCOMPARE(itemsInMenus,
-             QStringList({"FileClearDrawingSpace", "FileSave", "FilePrint", "FileQuit", "EditUndo",
-                          "EditRedo", "FileReturntoIndex", "NavigationPreviousPage", "NavigationNextPage",
-                          "ToolsPen", "ToolsLine", "ToolsOval", "HelpHelp", "HelpAbout"}));
+    QCOMPARE(itemsInMenus, QStringList({"FileClearDrawingSpace", "FileSave", "FilePrint", "FileQuit",
+                                        "EditUndo", "EditRedo", "FileReturntoIndex", "NavigationPreviousPage",
+                                        "NavigationNextPage", "ToolsPen", "ToolsLine", "ToolsOval",
+                                        "ToolsSmallerPen", "ToolsBiggerPen", "HelpHelp", "HelpAbout"}));
     QCOMPARE(bar->itemNames(), itemsInMenus);
 }
 
@@ -165,6 +171,47 @@ void TestMenuBar::shortcutReachesFrontWindow()
     QTest::keyClick(&window, Qt::Key_X, Qt::ControlModifier);
     QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);  // disabled there: no undo, nothing
     QCOMPARE(window.calls, QStringList({"next"}));
+}
+
+void TestMenuBar::focusComesBackWhenAMenuCloses_data()
+{
+    QTest::addColumn<bool>("byMouse");
+    QTest::newRow("opened with the mouse") << true;
+    QTest::newRow("opened with Alt+F") << false;
+}
+
+void TestMenuBar::focusComesBackWhenAMenuCloses()
+{
+    // A menu opened and closed again with Escape gives the keyboard back to
+    // the window, where it was: Tab goes on from there, and Space presses a
+    // button rather than opening the menu again.
+    QFETCH(bool, byMouse);
+    PageLikeWindow window;
+    auto* first = new QPushButton(QStringLiteral("First"), window.content());
+    auto* second = new QPushButton(QStringLiteral("Second"), window.content());
+    second->move(0, 40);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    first->setFocus();
+
+    QMenuBar* menus = window.menuBar();
+    if (byMouse)
+        QTest::mouseClick(menus, Qt::LeftButton, {},
+                          menus->actionGeometry(menus->actions().first()).center());
+    else
+        QTest::keyClick(window.windowHandle(), Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTRY_COMPARE(QApplication::focusWidget(), first);
+
+    QSignalSpy pressed(second, &QPushButton::clicked);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), second);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Space);
+    QCOMPARE(pressed.size(), 1);
+    QVERIFY(!QApplication::activePopupWidget());
 }
 
 DOODLE_TEST_MAIN(TestMenuBar)

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 
 namespace {
 
@@ -46,6 +47,7 @@ private slots:
     void labels();
     void pictures();
     void versionOverTheLogo();
+    void escapeCloses();
 
 private:
     std::unique_ptr<FakeBundle> mBundle;
@@ -122,6 +124,17 @@ void TestAboutWindow::versionOverTheLogo()
         for (int x = 394; x < 464; ++x)
             white += image.pixelColor(x, y).lightness() > 200 ? 1 : 0;
     QVERIFY2(white > 15, qPrintable(QString::number(white)));
+}
+
+void TestAboutWindow::escapeCloses()
+{
+    QPointer<AboutWindow> window = wAbout();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window);
 }
 
 DOODLE_TEST_MAIN(TestAboutWindow)

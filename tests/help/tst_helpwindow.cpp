@@ -7,8 +7,10 @@
 #include "StartedGlobals.h"
 #include "TestMain.h"
 
+#include <QAccessible>
 #include <QEnterEvent>
 #include <QFile>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTextEdit>
 
@@ -94,6 +96,7 @@ private slots:
     void nonAsciiShowsCorrectly();
     void webLinkOpensThePage();
     void hoverCursors();
+    void keyboardOpensTopicsAndEscapeCloses();
 };
 
 void TestHelpWindow::layout_data()
@@ -288,6 +291,45 @@ void TestHelpWindow::hoverCursors()
         QCOMPARE(label->cursor().shape(), Qt::ArrowCursor);
     }
     QCOMPARE(window->findChildren<LinkLabel*>().size(), 8);
+}
+
+void TestHelpWindow::keyboardOpensTopicsAndEscapeCloses()
+{
+    HelpFixture fixture;
+    fixture.write("ReadMeFirst0.txt", "Welcome");
+    fixture.write("ReadMeFirstMac2.txt", "Requirements");
+    HelpWindow* window = wHelp();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    // The topics are links that Tab reaches in their order, then the text
+    // itself, named, then the web page's link.
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(window->EditField1);
+    QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Help text"));
+    QAccessibleInterface* topic = QAccessible::queryAccessibleInterface(link(window, "StaticText2"));
+    QCOMPARE(topic->role(), QAccessible::Link);
+    QCOMPARE(topic->text(QAccessible::Name), QStringLiteral("General Information"));
+    link(window, "StaticText2")->setFocus(Qt::TabFocusReason);
+    QStringList order{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(order, QStringList({"StaticText2", "StaticText3", "StaticText4", "StaticText5", "StaticText7",
+                                 "StaticText8", "StaticText9", "EditField1", "StaticText1"}));
+
+    link(window, "StaticText3")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+    QCOMPARE(shown(window), QStringLiteral("Requirements"));
+    // The focus shows around the link's words.
+    const QImage shot = link(window, "StaticText3")->grab().toImage();
+    QCOMPARE(shot.pixelColor(0, 10), QColor(255, 160, 0));
+
+    QPointer<HelpWindow> open = window;
+    window->EditField1->setFocus();
+    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!open);
 }
 
 DOODLE_TEST_MAIN(TestHelpWindow)

@@ -278,10 +278,18 @@ void TestIndexWindow::buttonsSayTheirLesson()
         const QString expected = QStringLiteral("Lesson %1: %2").arg(fields.at(0), fields.at(5));
         QPushButton* button = lessonButton(w, fields.at(0).toInt() - 1);
         QCOMPARE(button->toolTip(), expected);
-        QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), expected);
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(button);
+        QCOMPARE(heard->text(QAccessible::Name), expected);
+        // Said after the name, the number of steps, not the name again.
+        const int steps = fields.at(2).toInt() - fields.at(1).toInt() + 1;
+        QCOMPARE(heard->text(QAccessible::Description), QStringLiteral("%1 steps").arg(steps));
         ++lessons;
     }
     QCOMPARE(lessons, 50);
+    // The window's title stays empty, but it has a name to be heard by.
+    QCOMPARE(w->windowTitle(), QString());
+    QCOMPARE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name),
+             QStringLiteral("Doodlewise - Lessons"));
     QCOMPARE(lessonButton(w, 27)->toolTip(), QStringLiteral("Lesson 28: Buildings"));
 }
 

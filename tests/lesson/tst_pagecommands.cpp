@@ -9,6 +9,7 @@
 #include "PenCursor.h"
 #include "SketchCanv.h"
 #include "StartedGlobals.h"
+#include "StripColours.h"
 #include "TestMain.h"
 #include "TestPictures.h"
 
@@ -35,6 +36,22 @@ protected:
     }
 };
 
+// A strip whose cells show the strip's own colours, in order.
+QImage namedStrip()
+{
+    QImage strip = stripPicture(Qt::white);
+    for (int y = 2; y < 25; ++y)
+        for (int x = 2; x < 121; ++x)
+            strip.setPixelColor(x, y, StripColours::colour((x - 2) * StripColours::count() / 119));
+    return strip;
+}
+
+bool showsFocusFrame(QWidget* control)
+{
+    const QImage shot = control->grab().toImage();
+    return shot.pixelColor(0, shot.height() / 2) == QColor(255, 160, 0);
+}
+
 }  // namespace
 
 class TestPageCommands : public QObject {
@@ -51,6 +68,9 @@ private slots:
     void saveAndPrintFromTheMenu();
     void aLearnerTakesBackAndRedoesOverPageTurns();
     void penShowsOnTheCanvasAndTheStrip();
+    void tabVisitsTheButtonRowInOrder();
+    void penSizeFromKeysAndMenu();
+    void colourStripFromTheKeyboard();
 
 private:
     LessonPageWindow* open(int lesson);
@@ -333,6 +353,114 @@ void TestPageCommands::penShowsOnTheCanvasAndTheStrip()
     QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);  // Clear leaves the pen as it is
     QCOMPARE(shown(), pointer(2, true));
     QCOMPARE(strip->chosenCell(), QRect());
+}
+
+void TestPageCommands::tabVisitsTheButtonRowInOrder()
+{
+    LessonPageWindow* w = open(28);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->mNext();  // so that Previous is enabled too
+    button(w, "bbPrevious")->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (int i = 0; i < 11; ++i) {
+        QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited,
+             QStringList({"bbNext", "bbBigger", "bbSmaller", "modeButn[0]", "modeButn[1]", "modeButn[2]",
+                          "cvPenColor", "bbEraser", "bbClear", "bbIndex", "bbPrevious"}));
+
+    // The one with the focus shows it; Space presses it.
+    QVERIFY(showsFocusFrame(button(w, "bbPrevious")));
+    QVERIFY(!showsFocusFrame(button(w, "bbNext")));
+    QTest::keyClick(w->windowHandle(), Qt::Key_Space);
+    QCOMPARE(w->pages().iPageNumber, 153);
+    // On the first page Previous is disabled, and the focus moves on.
+    QCOMPARE(QApplication::focusWidget(), button(w, "bbNext"));
+    // A click presses without taking the focus.
+    button(w, "bbIndex")->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(button(w, "bbNext"), Qt::LeftButton);
+    QCOMPARE(w->pages().iPageNumber, 154);
+    QCOMPARE(QApplication::focusWidget(), button(w, "bbIndex"));
+    QVERIFY(!showsFocusFrame(button(w, "bbNext")));
+}
+
+void TestPageCommands::penSizeFromKeysAndMenu()
+{
+    LessonPageWindow* w = open(3);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto* canvas = control<SketchCanv>(w, "cvDraw");
+    mMenuBar->runEnablingPass();
+    QVERIFY(mMenuBar->isEnabled(QStringLiteral("ToolsSmallerPen")));
+    QVERIFY(mMenuBar->isEnabled(QStringLiteral("ToolsBiggerPen")));
+
+    QTest::keyClick(w->windowHandle(), Qt::Key_BracketRight);
+    QTest::keyClick(w->windowHandle(), Qt::Key_BracketRight);
+    QCOMPARE(canvas->pen.iPenSize.pixels(), 6);
+    QTest::keyClick(w->windowHandle(), Qt::Key_BracketLeft);
+    mMenuBar->choose(QStringLiteral("ToolsSmallerPen"));
+    mMenuBar->choose(QStringLiteral("ToolsSmallerPen"));  // at the smallest: only the sound
+    QCOMPARE(canvas->pen.iPenSize.pixels(), 2);
+    mMenuBar->choose(QStringLiteral("ToolsBiggerPen"));
+    QCOMPARE(canvas->pen.iPenSize.pixels(), 4);
+    // The same sounds as the buttons, and the pointer follows.
+    QCOMPARE(testPlatform().sounds(),
+             QStringList({"SelectCongaHi:50", "SelectCongaHi:50", "SelectCongaLow:50", "SelectCongaLow:50",
+                          "SelectCongaLow:50", "SelectCongaHi:50"}));
+    QCOMPARE(canvas->cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             PenCursor::picture(PenSize::atMost(4), false, canvas->devicePixelRatioF()));
+}
+
+void TestPageCommands::colourStripFromTheKeyboard()
+{
+    LessonPageWindow* w = open(3);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto* strip = control<ColourStrip>(w, "cvPenColor");
+    auto* canvas = control<SketchCanv>(w, "cvDraw");
+    strip->setBackdrop(QPixmap::fromImage(namedStrip()));
+    button(w, "bbEraser")->click();
+    testPlatform().clear();
+
+    strip->setFocus(Qt::TabFocusReason);
+    QCOMPARE(strip->currentIndex(), 0);
+    QTest::keyClick(w->windowHandle(), Qt::Key_Right);
+    QTest::keyClick(w->windowHandle(), Qt::Key_Right);
+    QTest::keyClick(w->windowHandle(), Qt::Key_Left);
+    QTest::keyClick(w->windowHandle(), Qt::Key_Right);
+    QCOMPARE(strip->currentIndex(), 2);
+    QCOMPARE(canvas->pen.c, QColor(Qt::white));  // moving picks nothing
+    QVERIFY(testPlatform().sounds().isEmpty());
+    // A black and white frame shows on the cell the keyboard is on, and on
+    // no other.
+    const QImage shot = strip->grab().toImage();
+    const QRect cell = strip->cellOf(2);
+    const auto framed = [&](const QRect& c) {
+        int black = 0, white = 0;
+        for (int y = c.top(); y <= c.bottom(); ++y) {
+            black += shot.pixelColor(c.left(), y) == Qt::black;
+            white += shot.pixelColor(c.left(), y) == Qt::white;
+        }
+        return black > 3 && white > 3;
+    };
+    QVERIFY(framed(cell));
+    QVERIFY(!framed(strip->cellOf(4)));
+
+    QTest::keyClick(w->windowHandle(), Qt::Key_Space);
+    QCOMPARE(canvas->pen.c, StripColours::colour(2));
+    QCOMPARE(testPlatform().sounds(), QStringList({"SelectWhite:100"}));
+    QVERIFY(button(w, "bbEraser")->isChecked());  // as a click on the strip, the eraser stays
+    QCOMPARE(strip->chosenCell(), cell);
+    QCOMPARE(strip->chosenIndex(), 2);
+
+    QTest::keyClick(w->windowHandle(), Qt::Key_End);
+    QTest::keyClick(w->windowHandle(), Qt::Key_Right);  // no further than the last
+    QTest::keyClick(w->windowHandle(), Qt::Key_Return);
+    QCOMPARE(canvas->pen.c, StripColours::colour(StripColours::count() - 1));
+    QTest::keyClick(w->windowHandle(), Qt::Key_Home);
+    QCOMPARE(strip->currentIndex(), 0);
 }
 
 DOODLE_TEST_MAIN(TestPageCommands)

@@ -41,6 +41,12 @@ PageArea* pageArea(const LessonPageWindow* window)
     return control<PageArea>(window, QStringLiteral("cvGraphic"));
 }
 
+// Where a control lies in the window's content area, whatever group holds it.
+QRect inContent(const LessonPageWindow* window, const QWidget* c)
+{
+    return QRect(c->mapTo(window->content(), QPoint(0, 0)), c->size());
+}
+
 // The colour at the page area's top-left, as the learner sees it.
 QColor shownColour(LessonPageWindow* window)
 {
@@ -142,25 +148,26 @@ void TestPageWindow::controlsInPlace()
     QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
 
-    // The inert controls lie wholly below the content, disabled; all the
-    // others lie wholly inside it.
+    // The inert controls lie wholly below the content, disabled and hidden
+    // from everyone; all the others lie wholly inside it.
     QStringList inert{"bbPen", "bbPlus", "bbMinus", "stPenColor"};
     const bool wide = w->kind() == Layout::wWide;
     if (wide)
         inert << "modeButn2";
     QCOMPARE(w->findChild<QWidget*>(QStringLiteral("modeButn2")) != nullptr, wide);
-    for (QWidget* c : w->content()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* c : w->content()->findChildren<QWidget*>()) {
         if (inert.contains(c->objectName())) {
             QVERIFY2(c->y() >= content.height(), qPrintable(c->objectName()));
             QVERIFY2(!c->isEnabled() || c->objectName() == "stPenColor", qPrintable(c->objectName()));
-        } else {
-            QVERIFY2(content.contains(c->geometry()), qPrintable(c->objectName()));
+            QVERIFY2(!c->isVisible(), qPrintable(c->objectName()));
+        } else if (c->parentWidget() == w->content() || !c->objectName().isEmpty()) {
+            QVERIFY2(content.contains(inContent(w, c)), qPrintable(c->objectName()));
         }
     }
 
     // Where controls overlap, the later one lies above.
     const auto above = [&](const char* upper, const char* lower) {
-        const QRect overlap = button(w, upper)->geometry() & button(w, lower)->geometry();
+        const QRect overlap = inContent(w, button(w, upper)) & inContent(w, button(w, lower));
         QVERIFY2(!overlap.isEmpty(), upper);
         QCOMPARE(w->content()->childAt(overlap.center()), button(w, upper));
     };
@@ -170,8 +177,9 @@ void TestPageWindow::controlsInPlace()
     above("modeButn[1]", "modeButn[0]");
     above("modeButn[2]", "modeButn[1]");
 
+    // The buttons in use take Tab, never a click; the inert ones nothing.
     for (QPushButton* b : w->content()->findChildren<QPushButton*>())
-        QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(b->focusPolicy(), inert.contains(b->objectName()) ? Qt::NoFocus : Qt::TabFocus);
     QVERIFY(button(w, "modeButn[0]")->isChecked());
     QVERIFY(!control<QLabel>(w, "stPenColor")->isVisible());
 }
@@ -188,17 +196,56 @@ void TestPageWindow::controlsHaveNames()
     const auto accessible = [&](const char* name) {
         return QAccessible::queryAccessibleInterface(w->findChild<QWidget*>(QString::fromLatin1(name)));
     };
+    // Everything shown is named once; what is not shown is not there.
     QStringList names;
-    for (QWidget* c : w->content()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* c : w->content()->findChildren<QWidget*>()) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
-        QVERIFY2(a && !a->text(QAccessible::Name).isEmpty(), qPrintable(c->objectName()));
+        if (a->state().invisible)
+            continue;
+        QVERIFY2(!a->text(QAccessible::Name).isEmpty(), qPrintable(c->objectName()));
+        QVERIFY2(a->text(QAccessible::Description) != a->text(QAccessible::Name),
+                 qPrintable(c->objectName()));
         names << a->text(QAccessible::Name);
     }
     QCOMPARE(names.removeDuplicates(), 0);
+    for (const char* inert : {"bbPen", "bbPlus", "bbMinus", "stPenColor"})
+        QVERIFY2(accessible(inert)->state().invisible, inert);
     QCOMPARE(accessible("bbBigger")->text(QAccessible::Name), QStringLiteral("Bigger pen"));
     QCOMPARE(accessible("stTip")->text(QAccessible::Name), LessonPageWindow::tipText());
+    QCOMPARE(accessible("cvDraw")->role(), QAccessible::Canvas);
 
-    // The tool toggles and the eraser say whether they are pressed.
+    // The page area is named after its step, and follows the page.
+    QAccessibleInterface* page = accessible("cvGraphic");
+    QCOMPARE(page->role(), QAccessible::Graphic);
+    const int steps = w->pages().iMaxPageNumber - w->pages().iMinPageNumber + 1;
+    QCOMPARE(page->text(QAccessible::Name), QStringLiteral("Step 1 of %1").arg(steps));
+    w->mNext();
+    QCOMPARE(page->text(QAccessible::Name), QStringLiteral("Step 2 of %1").arg(steps));
+
+    // The pen size is a value: the box holding its two buttons.
+    QAccessibleInterface* size = accessible("penSize");
+    QCOMPARE(size->role(), QAccessible::SpinBox);
+    QCOMPARE(size->text(QAccessible::Name), QStringLiteral("Pen size"));
+    QCOMPARE(size->valueInterface()->currentValue().toInt(), 2);
+    button(w, "bbBigger")->click();
+    QCOMPARE(size->valueInterface()->currentValue().toInt(), 4);
+    QCOMPARE(size->text(QAccessible::Value), QStringLiteral("4"));
+    QCOMPARE(accessible("bbSmaller")->text(QAccessible::Description), QStringLiteral("Pen size 4"));
+
+    // The colours are a list of named items.
+    QAccessibleInterface* colours = accessible("cvPenColor");
+    QCOMPARE(colours->role(), QAccessible::List);
+    QCOMPARE(colours->childCount(), 10);
+    QCOMPARE(colours->child(5)->text(QAccessible::Name), QStringLiteral("light blue"));
+    QCOMPARE(colours->child(6)->text(QAccessible::Name), QStringLiteral("dark blue"));
+    QCOMPARE(colours->child(5)->role(), QAccessible::ListItem);
+    QCOMPARE(colours->indexOfChild(colours->child(5)), 5);
+
+    // The tool toggles are one group of radio buttons, checked as they show
+    // pressed; like the eraser they say whether they are.
+    QAccessibleInterface* tools = accessible("modeButn[0]")->parent();
+    QCOMPARE(tools->role(), QAccessible::Grouping);
+    QCOMPARE(tools->childCount(), 3);
     const auto pressed = [&] {
         QString states;
         for (const char* name : {"modeButn[0]", "modeButn[1]", "modeButn[2]", "bbEraser"}) {
@@ -207,11 +254,20 @@ void TestPageWindow::controlsHaveNames()
         }
         return states;
     };
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(tools->child(i)->role(), QAccessible::RadioButton);
+    QCOMPARE(tools->child(0)->text(QAccessible::Name), QStringLiteral("Pen"));
     QCOMPARE(pressed(), QStringLiteral("1000"));
     QTest::mouseClick(button(w, "modeButn[2]"), Qt::LeftButton);
     QCOMPARE(pressed(), QStringLiteral("0010"));
     QTest::mouseClick(button(w, "bbEraser"), Qt::LeftButton);
     QCOMPARE(pressed(), QStringLiteral("0001"));
+    // A press through assistive technology is a click: on the one already
+    // pressed it releases all three, as a click does.
+    tools->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(pressed(), QStringLiteral("0100"));
+    tools->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(pressed(), QStringLiteral("0000"));
 }
 
 void TestPageWindow::fontsFollowTheSharedState()
