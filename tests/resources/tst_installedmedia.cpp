@@ -134,7 +134,12 @@ private slots:
             }
             ++widths.last();
         }
-        QVERIFY(swatches.size() >= 8);
+        // The colours of the table the strip's names come from, in its order.
+        QList<QRgb> named;
+#define DOODLE_COLOUR_SWATCH(name, rgb) named << (0xff000000u | (rgb));
+        DOODLE_COLOUR_TABLE(DOODLE_COLOUR_SWATCH)
+#undef DOODLE_COLOUR_SWATCH
+        QCOMPARE(swatches, named);
         QCOMPARE(QSet<QRgb>(swatches.begin(), swatches.end()).size(), swatches.size());
         QVERIFY(swatches.contains(qRgb(0, 0, 0)));
         QVERIFY(*std::min_element(widths.begin(), widths.end()) >= 6);
