@@ -28,6 +28,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <cmath>
 #include <memory>
@@ -123,6 +125,7 @@ private slots:
     void clickDrawsUnderThePointer();
     void strokeAndSaveMatchTheUnscaledDrawing();
     void screenKeepsUpWithTheDrawing();
+    void keyboardOnlyWalkThroughALesson();
 
 private:
     // The sketch area of a freshly opened wide lesson page, empty.
@@ -455,6 +458,66 @@ void TestSmallScreens::screenKeepsUpWithTheDrawing()
     mPage->update();
     const QImage repainted = onScreen(mPage);
     QCOMPARE(stepByStep, repainted);
+}
+
+void TestSmallScreens::keyboardOnlyWalkThroughALesson()
+{
+    // From the index to lesson 28, a tool, a colour and a size, the next
+    // page, a save and back to the index, with keys alone.
+    QTemporaryDir dir;
+    testPlatform().saveAnswer = dir.filePath(QStringLiteral("Lesson 28.jpg"));
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QGuiApplication::focusWindow(), k, modifiers);
+        settle();
+    };
+    const auto focused = [] { return QApplication::focusWidget(); };
+    // Tab until `name` has the focus, no further than once round the window.
+    const auto tabTo = [&](const QString& name) {
+        for (int i = 0; i < 16 && !(focused() && focused()->objectName() == name); ++i)
+            key(Qt::Key_Tab);
+        return focused() && focused()->objectName() == name;
+    };
+
+    IndexWindow* index = wMain();
+    index->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(index));
+    for (int i = 0; i < 16 && !qobject_cast<QTabBar*>(focused()); ++i)
+        key(Qt::Key_Tab);
+    QVERIFY(qobject_cast<QTabBar*>(focused()));
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    QCOMPARE(control<QTabWidget>(index, QStringLiteral("TabPanel1"))->currentIndex(), 2);
+    QVERIFY(tabTo(QStringLiteral("bbLessonChoice27")));
+    key(Qt::Key_Space);
+
+    mPage = wWide();
+    QCOMPARE(mPage->windowTitle(), QStringLiteral("Doodlewise - Lesson 28"));
+    mPage->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(mPage));
+    auto* canvas = control<SketchCanv>(mPage, QStringLiteral("cvDraw"));
+    QVERIFY(tabTo(QStringLiteral("modeButn[1]")));
+    key(Qt::Key_Space);
+    QCOMPARE(canvas->iMode, Tool::Line);
+    QVERIFY(tabTo(QStringLiteral("cvPenColor")));
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    key(Qt::Key_Space);
+    QCOMPARE(canvas->pen.c, QColor(0xf4891f));  // orange, the third colour
+    key(Qt::Key_BracketRight);
+    key(Qt::Key_BracketRight);
+    QCOMPARE(canvas->pen.iPenSize.pixels(), 6);
+    QVERIFY(tabTo(QStringLiteral("bbNext")));
+    key(Qt::Key_Space);
+    QCOMPARE(mPage->pages().iPageNumber, 154);
+    key(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(QImage(testPlatform().saveAnswer).size(), QSize(982, 341));
+    QVERIFY(tabTo(QStringLiteral("bbIndex")));
+    QPointer<LessonPageWindow> page = mPage;
+    key(Qt::Key_Space);
+    QVERIFY(!page);
+    mPage = nullptr;
+    QVERIFY(wMain()->isVisible());
+    QCOMPARE(control<QTabWidget>(wMain(), QStringLiteral("TabPanel1"))->currentIndex(), 2);
 }
 
 DOODLE_TEST_MAIN_ON(App, TestSmallScreens)
