@@ -3,6 +3,7 @@
 #include "DocumentWindow.h"
 #include "Platform.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -175,6 +176,15 @@ QMenuBar* MenuBar::createBarFor(QMainWindow* window)
     for (QMenu* menu : mMenus)
         bar->addMenu(menu);
     window->setMenuBar(bar);
+    // Qt keeps one accessible item per menu title, made for whichever bar
+    // asked first, and it dies with that bar; the next window's bar then
+    // shows assistive technology no menus. Forgetting them lets each bar
+    // that asks make its own.
+    connect(bar, &QObject::destroyed, this, [this] {
+        for (QMenu* menu : mMenus)
+            if (QAccessibleInterface* title = QAccessible::queryAccessibleInterface(menu->menuAction()))
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(title));
+    });
     return bar;
 #endif
 }

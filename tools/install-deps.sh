@@ -11,6 +11,9 @@ packages=(
   libzip-dev libdeflate-dev libimagequant-dev libbenchmark-dev
   fonts-dejavu-core
   dpkg-dev file lintian desktop-file-utils appstream
+  # What a screen reader is told, read through AT-SPI under an X server
+  # and a D-Bus session of the test's own (tests/shell/accessibility_dump.py).
+  xvfb dbus-daemon at-spi2-core python3-pyatspi
 )
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang libclang-rt-14-dev libomp-dev)
