@@ -2,6 +2,7 @@
 #include "MenuBar.h"
 #include "TestMain.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -42,6 +43,7 @@ private slots:
     void shortcutReachesFrontWindow();
     void focusComesBackWhenAMenuCloses_data();
     void focusComesBackWhenAMenuCloses();
+    void menusStayReadableInTheNextWindow();
 
 private:
     std::unique_ptr<MenuBar> bar;
@@ -212,6 +214,27 @@ void TestMenuBar::focusComesBackWhenAMenuCloses()
     QTest::keyClick(window.windowHandle(), Qt::Key_Space);
     QCOMPARE(pressed.size(), 1);
     QVERIFY(!QApplication::activePopupWidget());
+}
+
+void TestMenuBar::menusStayReadableInTheNextWindow()
+{
+    // Each window's bar shows the same menus. Once the first window that
+    // showed them has gone, the next one's must still name them.
+    const auto titles = [](QMenuBar* bar) {
+        QStringList names;
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(bar);
+        for (int i = 0; i < heard->childCount(); ++i) {
+            QAccessibleInterface* title = heard->child(i);
+            names << (title && title->isValid() ? title->text(QAccessible::Name) : QStringLiteral("?"));
+        }
+        return names;
+    };
+    const QStringList expected{"File", "Edit", "Navigation", "Tools", "Help"};
+    auto first = std::make_unique<PageLikeWindow>();
+    QCOMPARE(titles(first->menuBar()), expected);
+    first.reset();
+    PageLikeWindow second;
+    QCOMPARE(titles(second.menuBar()), expected);
 }
 
 DOODLE_TEST_MAIN(TestMenuBar)
