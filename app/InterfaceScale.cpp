@@ -1,5 +1,7 @@
 #include "InterfaceScale.h"
 
+#include "AreaAverage.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -53,7 +55,5 @@ QImage InterfaceScale::smaller(const QImage& picture, QSize shown)
 {
     if (picture.isNull() || picture.size() == shown || shown.isEmpty())
         return picture;
-    // Qt's smooth scaling averages every source pixel under each pixel it
-    // makes when it shrinks a picture: an area average, not a sample.
-    return picture.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return AreaAverage::shrink(picture, shown);
 }

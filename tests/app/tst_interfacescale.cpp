@@ -6,6 +6,9 @@
 #include "TestMain.h"
 #include "TestPictures.h"
 
+#include <QRandomGenerator>
+#include <algorithm>
+
 class TestInterfaceScale : public QObject {
     Q_OBJECT
 private slots:
@@ -61,36 +64,61 @@ void TestInterfaceScale::fontSizesShrinkButStayReadable()
 
 void TestInterfaceScale::picturesShrinkByAreaAverage_data()
 {
-    QTest::addColumn<double>("factor");
-    QTest::newRow("0.92") << 0.92;
-    QTest::newRow("0.67") << 0.67;
-}
-
-void TestInterfaceScale::picturesShrinkByAreaAverage()
-{
+    QTest::addColumn<QImage>("picture");
+    QTest::addColumn<QSize>("shown");
     // Lines one pixel wide, one apart: each shown pixel covers parts of a
     // black and a white one, so an average is grey where a sampled picture
     // would keep pure black and white.
-    QFETCH(double, factor);
-    InterfaceScale::set(factor);
     QImage stripes(120, 40, QImage::Format_RGB32);
     for (int y = 0; y < stripes.height(); ++y)
         for (int x = 0; x < stripes.width(); ++x)
             stripes.setPixel(x, y, x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
-    const QImage shown = InterfaceScale::smaller(stripes);
-    QCOMPARE(shown.size(), InterfaceScale::size(stripes.size()));
-    for (int x = 0; x < shown.width(); ++x) {
-        // The exact share of black under shown column x.
-        const double from = x / (shown.width() / 120.0), to = (x + 1) / (shown.width() / 120.0);
-        double black = 0;
-        for (int k = int(from); k < to; k += 1)
-            if (k % 2 == 0)
-                black += std::min(to, k + 1.0) - std::max(from, double(k));
-        const double grey = 255 * (1 - black / (to - from));
-        QVERIFY2(qAbs(qGray(shown.pixel(x, 20)) - grey) <= 2, qPrintable(QString::number(x)));
+    QImage noise(101, 37, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, 0xff000000u | (random.generate() & 0xffffffu));
+    // clang-format off
+    QTest::newRow("stripes at 0.92")         << stripes << QSize(110, 37);
+    QTest::newRow("stripes at 0.67")         << stripes << QSize(80, 27);
+    QTest::newRow("noise, an odd width")     << noise << QSize(93, 34);
+    QTest::newRow("noise, only across")      << noise << QSize(51, 37);
+    QTest::newRow("noise, further than 1/2") << noise << QSize(40, 15);
+    QTest::newRow("a page at 0.92")          << noise.scaled(982, 341) << QSize(904, 314);
+    // clang-format on
+}
+
+void TestInterfaceScale::picturesShrinkByAreaAverage()
+{
+    QFETCH(QImage, picture);
+    QFETCH(QSize, shown);
+    const QImage made = InterfaceScale::smaller(picture, shown);
+    QCOMPARE(made.size(), shown);
+    // Each shown pixel against the exact average of the area under it.
+    const double sx = double(picture.width()) / shown.width(), sy = double(picture.height()) / shown.height();
+    const auto share = [](double from, double to, int k) {
+        return std::min(to, k + 1.0) - std::max(from, double(k));
+    };
+    for (int y = 0; y < shown.height(); y += 3) {
+        for (int x = 0; x < shown.width(); ++x) {
+            double sum[3] = {};
+            for (int v = int(y * sy); v < (y + 1) * sy && v < picture.height(); ++v)
+                for (int u = int(x * sx); u < (x + 1) * sx && u < picture.width(); ++u) {
+                    const double w =
+                        share(x * sx, (x + 1) * sx, u) * share(y * sy, (y + 1) * sy, v) / (sx * sy);
+                    const QRgb p = picture.pixel(u, v);
+                    sum[0] += w * qRed(p);
+                    sum[1] += w * qGreen(p);
+                    sum[2] += w * qBlue(p);
+                }
+            const QRgb p = made.pixel(x, y);
+            const double error =
+                std::max({qAbs(qRed(p) - sum[0]), qAbs(qGreen(p) - sum[1]), qAbs(qBlue(p) - sum[2])});
+            QVERIFY2(error <= 1.5, qPrintable(QStringLiteral("%1, %2 off by %3").arg(x).arg(y).arg(error)));
+        }
     }
     // At the picture's own size nothing changes.
-    QCOMPARE(InterfaceScale::smaller(stripes, stripes.size()), stripes);
+    QCOMPARE(InterfaceScale::smaller(picture, picture.size()), picture);
 }
 
 void TestInterfaceScale::installedPictureShrinksOncePerSize()
