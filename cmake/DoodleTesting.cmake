@@ -11,3 +11,12 @@ function(doodle_add_test name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false"
     LABELS "${ARG_LABELS}")
 endfunction()
+
+# doodle_add_script_test(<name> SCRIPT <file> [ARGS <args...>] [LABELS <labels...>])
+# A test written as a bash script, for what is itself a script: it passes
+# when the script exits 0.
+function(doodle_add_script_test name)
+  cmake_parse_arguments(ARG "" "SCRIPT" "ARGS;LABELS" ${ARGN})
+  add_test(NAME ${name} COMMAND bash ${ARG_SCRIPT} ${ARG_ARGS})
+  set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+endfunction()
