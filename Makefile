@@ -16,7 +16,8 @@ configure: deps
 build: configure
 	@cmake --build --preset $(PRESET)
 
-run: build
+run: configure
+	@cmake --build --preset $(PRESET) --target program
 	$(BUILD)/Doodlewise.app/Contents/MacOS/Doodlewise
 
 test: build
