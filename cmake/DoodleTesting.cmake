@@ -1,3 +1,11 @@
+# Qt Test gives every test the absolute paths of its folders as compile
+# definitions, for QFINDTESTDATA, which no test here uses. They would keep
+# ccache from sharing a test's object between two clones of the source, as
+# between a developer's tree and CI's fresh clone.
+get_target_property(qt_test_definitions Qt6::Test INTERFACE_COMPILE_DEFINITIONS)
+list(FILTER qt_test_definitions EXCLUDE REGEX "^QT_TESTCASE_")
+set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${qt_test_definitions}")
+
 # doodle_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
 # One Qt Test executable registered with CTest. Tests run on the offscreen
 # platform so they need no display, and never open a real modal dialog:
