@@ -1,6 +1,10 @@
 #include "LessonSteps.h"
 
-#include <QFile>
+#include "CoachLog.h"
+#include "InstalledFile.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -186,17 +190,32 @@ std::optional<LessonSteps> LessonSteps::parse(const QByteArray& json, const Expe
 
 std::optional<LessonSteps> LessonSteps::load(const QString& path, const Expected& expected, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+    if (!QFileInfo::exists(path)) {
+        *error = QStringLiteral("%1: there is no such file").arg(path);
         return std::nullopt;
     }
-    // One byte past the bound tells a file that is too big.
-    const QByteArray json = file.read(kMostBytes + 1);
+    // A file past the bound, or no regular file, is refused unread, and
+    // InstalledFile says why in doodlewise.media.
+    const std::optional<QByteArray> json = InstalledFile::read(path, kMostBytes);
+    if (!json) {
+        *error =
+            QStringLiteral("%1: refused (a file of at most %2 bytes is expected)").arg(path).arg(kMostBytes);
+        return std::nullopt;
+    }
     QString why;
-    std::optional<LessonSteps> steps = parse(json, expected, &why);
+    std::optional<LessonSteps> steps = parse(*json, expected, &why);
     if (!steps)
         *error = QStringLiteral("%1: %2").arg(path, why);
+    return steps;
+}
+
+std::optional<LessonSteps> LessonSteps::installed(const QString& folder, const Expected& expected)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("steps/") + fileName(expected.lesson));
+    QString error;
+    std::optional<LessonSteps> steps = load(path, expected, &error);
+    if (!steps)
+        qCWarning(lcCoach, "The coach is off for lesson %d: %s", expected.lesson, qUtf8Printable(error));
     return steps;
 }
 

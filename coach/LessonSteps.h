@@ -53,8 +53,13 @@ public:
     static constexpr double kMostOutside = 50.0;  // how far a point may lie off the page, in pixels
 
     static std::optional<LessonSteps> parse(const QByteArray& json, const Expected& expected, QString* error);
-    // The file at `path`, no bigger than kMostBytes.
+    // The file at `path`, read as an installed file no bigger than kMostBytes.
     static std::optional<LessonSteps> load(const QString& path, const Expected& expected, QString* error);
+    // The lesson's file in the folder `steps/` of `folder` (the resource
+    // folder, or one language's within it), for the lesson window: nothing
+    // when it cannot be used, with one warning in doodlewise.coach saying
+    // why; the coach is then off for that lesson.
+    static std::optional<LessonSteps> installed(const QString& folder, const Expected& expected);
 
     // The file's text: one line a stroke, coordinates to a tenth of a pixel.
     QByteArray toJson() const;

@@ -1,9 +1,11 @@
 // The step-file reader: what it keeps of a good file, and every bound it
 // holds a bad one to.
+#include "LessonCatalogue.h"
 #include "LessonSteps.h"
 #include "TestMain.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -143,12 +145,38 @@ private slots:
         file.write(fiveSteps().toJson());
         file.close();
         QVERIFY2(LessonSteps::load(path, kLesson3, &error), qPrintable(error));
-        // Read only up to the bound: a huge file is not read whole.
+        // A file past the bound is refused unread.
         QVERIFY(file.open(QIODevice::Append));
         file.write(QByteArray(LessonSteps::kMostBytes, ' '));
         file.close();
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Refused to read .*lesson-03.json")));
         QVERIFY(!LessonSteps::load(path, kLesson3, &error));
-        QCOMPARE(error, path + QStringLiteral(": the file is bigger than 1048576 bytes"));
+        QCOMPARE(error, path + QStringLiteral(": refused (a file of at most 1048576 bytes is expected)"));
+    }
+
+    void theLessonWindowsReadingWarnsOnceWhenItCannot()
+    {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath(QStringLiteral("steps"));
+        QTest::ignoreMessage(
+            QtWarningMsg, qPrintable(QStringLiteral("The coach is off for lesson 3: %1/steps/lesson-03.json: "
+                                                    "there is no such file")
+                                         .arg(dir.path())));
+        QVERIFY(!LessonSteps::installed(dir.path(), kLesson3));
+
+        QFile file(dir.filePath(QStringLiteral("steps/lesson-03.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(fiveSteps().toJson().replace("\"page\":15", "\"page\":99"));
+        file.close();
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(
+                              QStringLiteral("^The coach is off for lesson 3: .*: entry 3 must be page 15")));
+        QVERIFY(!LessonSteps::installed(dir.path(), kLesson3));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        const LessonEntry& wide = LessonCatalogue::lookup(28);
+        QVERIFY(LessonSteps::installed(QStringLiteral(DOODLE_RESOURCES_DIR),
+                                       {28, wide.iFirstPage, wide.iLastPage, QSize(982, 341)}));
     }
 };
 
