@@ -9,8 +9,7 @@
 #include "Budget.h"
 #include "CoachCheck.h"
 #include "CoachFixtures.h"
-
-#include <QFile>
+#include "PeakMemory.h"
 
 #include <cstdio>
 #include <ctime>
