@@ -11,8 +11,11 @@
 #include "CoachFixtures.h"
 #include "PeakMemory.h"
 
+#include <QFileInfo>
+
 #include <cstdio>
 #include <ctime>
+#include <malloc.h>
 
 namespace {
 
@@ -70,37 +73,62 @@ Slowest slowestWidePage()
 
 constexpr double kMiB = 1024.0 * 1024.0;
 
-// What reading a lesson's step file and checking a drawing on its page add
-// to the peak of a process that has the lesson's canvas with that drawing.
-void memoryBudget(const Slowest& slowest)
+// What reading a lesson's step file and checking a drawing on its last page
+// add to the peak of a process that has the lesson's canvas with that
+// drawing: the wide lesson with the largest step file. Measured first, in a
+// fresh process, so that no memory freed before hides what the coach takes.
+void memoryBudget()
 {
+    const LessonEntry* largest = nullptr;
+    qint64 largestBytes = 0;
+    for (const LessonEntry& lesson : LessonCatalogue::entries()) {
+        const qint64 bytes = QFileInfo(QStringLiteral(DOODLE_RESOURCES_DIR "/steps/")
+                                       + LessonSteps::fileName(lesson.iLessonNumber))
+                                 .size();
+        if (lesson.layout == LessonEntry::Layout::wWide && bytes > largestBytes) {
+            largest = &lesson;
+            largestBytes = bytes;
+        }
+    }
+    const LessonSteps::Expected expected{largest->iLessonNumber, largest->iFirstPage, largest->iLastPage,
+                                         CoachFixtures::canvasSize(*largest)};
+    QString error;
+    QImage drawing;
+    {
+        const std::optional<LessonSteps> steps = LessonSteps::load(
+            QStringLiteral(DOODLE_RESOURCES_DIR "/steps/") + LessonSteps::fileName(expected.lesson), expected,
+            &error);
+        drawing = *CoachFixtures::draw(CoachFixtures::Kind::Trace, *steps, expected.lastPage);
+    }
     BenchCanvas canvas;
-    canvas.setGeometry(0, 0, slowest.drawing.width() / 3, slowest.drawing.height() / 3);
+    canvas.setGeometry(0, 0, expected.pageSize.width(), expected.pageSize.height());
     canvas.Event_Open();
-    canvas.mBigBuf = slowest.drawing.copy();
+    canvas.mBigBuf = drawing;
     canvas.show();
     QCoreApplication::processEvents();
-    const QImage drawing = canvas.mBigBuf;
+    // Memory the drawing freed goes back to the system, so that the coach's
+    // own shows as it is taken.
+    malloc_trim(0);
     const qint64 lesson = residentMemory();
     if (!restartPeakMemory()) {
         std::printf("coach-memory: the peak cannot be restarted here\n");
         return;
     }
-    const LessonEntry& entry = *slowest.lesson;
-    const std::optional<LessonSteps> steps = LessonSteps::installed(
-        QStringLiteral(DOODLE_RESOURCES_DIR),
-        {entry.iLessonNumber, entry.iFirstPage, entry.iLastPage, CoachFixtures::canvasSize(entry)});
+    const std::optional<LessonSteps> steps =
+        LessonSteps::installed(QStringLiteral(DOODLE_RESOURCES_DIR), expected);
     for (int i = 0; i < 3; ++i)
-        CoachCheck::run(drawing, *steps, slowest.page);
+        CoachCheck::run(canvas.mBigBuf, *steps, expected.lastPage);
     const double added = double(peakMemory() - lesson) / kMiB;
     std::printf(
-        "coach-memory: the lesson holds %.1f MiB, its steps and three checks raise the peak %.2f MiB\n",
-        double(lesson) / kMiB, added);
+        "coach-memory: lesson %d holds %.1f MiB; its steps and three checks of page %d raise the peak by "
+        "%.2f MiB\n",
+        expected.lesson, double(lesson) / kMiB, expected.lastPage, added);
     budget::print({"coach-memory", "MiB", added, double(lesson) / kMiB, 0, 8});
 }
 
 void budgets()
 {
+    memoryBudget();
     Slowest slowest = slowestWidePage();
     std::printf("slowest wide page: %d (lesson %d), %.1f ms on its first check\n", slowest.page,
                 slowest.lesson->iLessonNumber, slowest.ms);
@@ -119,7 +147,6 @@ void budgets()
     }
     budget::describe("coach-check", pair, "ms", "check", "full-canvas reduction");
     budget::print({"coach-check", "ms", pair.program.median(), pair.floor.median(), 0, 50});
-    memoryBudget(slowest);
 }
 
 // Checks of a learner's drawings on the slowest wide page.
