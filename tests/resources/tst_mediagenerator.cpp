@@ -454,12 +454,12 @@ private slots:
             outputs << out;
         }
         const auto a = filesOf(outputs[0]);
-        QCOMPARE(
-            a.keys(),
-            (QStringList{"ZLKResources", "index/L3-Rocket.bmp", "pages/13.bmp", "pages/14.bmp",
-                         "pages/15.bmp", "pages/16.bmp", "pages/17.bmp", "sounds/BreathDown.wav",
-                         "sounds/SelectBlop.wav", "sounds/SelectCongaHi.wav", "sounds/SelectCongaLow.wav",
-                         "sounds/SelectSawSlur.wav", "sounds/SelectWhite.wav", "sounds/sndRegSuccess.wav"}));
+        QCOMPARE(a.keys(), (QStringList{"ZLKResources", "index/L3-Rocket.bmp", "pages/13.bmp", "pages/14.bmp",
+                                        "pages/15.bmp", "pages/16.bmp", "pages/17.bmp",
+                                        "sounds/BreathDown.wav", "sounds/SelectBlop.wav",
+                                        "sounds/SelectCongaHi.wav", "sounds/SelectCongaLow.wav",
+                                        "sounds/SelectSawSlur.wav", "sounds/SelectWhite.wav",
+                                        "sounds/sndRegSuccess.wav", "sounds/sndThreeStars.wav"}));
         QVERIFY(a == filesOf(outputs[1]));
     }
 };

@@ -1,5 +1,7 @@
 #include "LessonSource.h"
 
+#include "SvgProps.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -27,11 +29,6 @@ QList<QDomElement> layersOf(const QDomElement& root)
     return layers;
 }
 
-bool isGuide(const QDomElement& e)
-{
-    return e.attribute(QStringLiteral("class")).split(QLatin1Char(' ')).contains(QLatin1String("guide"));
-}
-
 int pixels(const QString& length)
 {
     QString s = length.trimmed();
@@ -44,83 +41,17 @@ int pixels(const QString& length)
     return ok && v >= 0 && v <= 1e6 ? qRound(v) : -1;
 }
 
-bool isWhite(const QString& v)
-{
-    const QString c = v.trimmed().toLower();
-    return c == QLatin1String("#fff") || c == QLatin1String("#ffffff") || c == QLatin1String("white");
-}
-
-bool isPaint(const QString& v)
-{
-    const QString c = v.trimmed().toLower();
-    return !c.isEmpty() && c != QLatin1String("none") && c != QLatin1String("transparent");
-}
-
-// The painting properties of an element, from its attributes and its
-// style attribute alike, so both ways of writing them are restyled.
-struct Props {
-    QDomElement e;
-    QList<QPair<QString, QString>> style;
-
-    explicit Props(QDomElement el) : e(std::move(el))
-    {
-        for (const QString& decl : e.attribute(QStringLiteral("style")).split(QLatin1Char(';'))) {
-            const int colon = decl.indexOf(QLatin1Char(':'));
-            if (colon > 0)
-                style.append({decl.left(colon).trimmed(), decl.mid(colon + 1).trimmed()});
-        }
-    }
-    bool has(const QString& name) const
-    {
-        if (e.hasAttribute(name))
-            return true;
-        for (const auto& p : style)
-            if (p.first == name)
-                return true;
-        return false;
-    }
-    QString get(const QString& name) const
-    {
-        for (const auto& p : style)
-            if (p.first == name)
-                return p.second;
-        return e.attribute(name);
-    }
-    void set(const QString& name, const QString& value)
-    {
-        style.erase(
-            std::remove_if(style.begin(), style.end(), [&](const auto& p) { return p.first == name; }),
-            style.end());
-        e.setAttribute(name, value);
-    }
-    void remove(const QString& name)
-    {
-        set(name, QString());
-        e.removeAttribute(name);
-    }
-    void commit()
-    {
-        QStringList decls;
-        for (const auto& p : style)
-            decls << p.first + QLatin1Char(':') + p.second;
-        if (decls.isEmpty())
-            e.removeAttribute(QStringLiteral("style"));
-        else
-            e.setAttribute(QStringLiteral("style"), decls.join(QLatin1Char(';')));
-    }
-};
-
 void restyleElement(QDomElement e, const QColor& ink, const ArtStyle& style)
 {
-    Props p(e);
+    SvgProps p(e);
     const QString inkName = ink.name();
     for (const QString& prop : {QStringLiteral("stroke"), QStringLiteral("fill")}) {
         if (!p.has(prop))
             continue;
         const QString v = p.get(prop);
-        if (!isPaint(v))
+        if (!SvgProps::isPaint(v))
             continue;
-        p.set(prop, prop == QLatin1String("fill") && isWhite(v) ? style.paper.name() : inkName);
+        p.set(prop, prop == QLatin1String("fill") && SvgProps::isWhite(v) ? style.paper.name() : inkName);
     }
     if (style.strokeScale != 1.0 && p.has(QStringLiteral("stroke-width"))) {
         const double w = p.get(QStringLiteral("stroke-width")).remove(QStringLiteral("px")).toDouble();
@@ -131,7 +62,7 @@ void restyleElement(QDomElement e, const QColor& ink, const ArtStyle& style)
 
 void makeGuide(QDomElement e, bool current, const ArtStyle& style)
 {
-    Props p(e);
+    SvgProps p(e);
     p.set(QStringLiteral("stroke"), (current ? style.currentGuide : style.guide).name());
     p.set(QStringLiteral("fill"), QStringLiteral("none"));
     p.set(QStringLiteral("stroke-width"), current ? QStringLiteral("2") : QStringLiteral("1.6"));
@@ -143,7 +74,7 @@ void makeGuide(QDomElement e, bool current, const ArtStyle& style)
 // Restyles `e` and everything below it; removes guides when they are hidden.
 void restyleTree(QDomElement e, const QColor& ink, const ArtStyle& style, bool inGuide)
 {
-    const bool guide = inGuide || isGuide(e);
+    const bool guide = inGuide || LessonSource::isGuide(e);
     if (guide && !style.showGuides) {
         e.parentNode().removeChild(e);
         return;
@@ -281,12 +212,22 @@ QByteArray LessonSource::styled(const ArtStyle& style) const
             continue;
         }
         // Inkscape may hide a layer while it is being edited; every page shows it.
-        Props visible(layer);
+        SvgProps visible(layer);
         visible.remove(QStringLiteral("display"));
         visible.commit();
         restyleTree(layer, role == ArtStyle::Role::Muted ? style.muted : style.strong, style, false);
-        if (style.strokeScale != 1.0 && !Props(layer).has(QStringLiteral("stroke-width")))
+        if (style.strokeScale != 1.0 && !SvgProps(layer).has(QStringLiteral("stroke-width")))
             layer.setAttribute(QStringLiteral("stroke-width"), QString::number(style.strokeScale));
     }
     return doc.toByteArray(-1);
+}
+
+QList<QDomElement> LessonSource::stepLayers(const QDomDocument& document)
+{
+    return layersOf(document.documentElement());
+}
+
+bool LessonSource::isGuide(const QDomElement& e)
+{
+    return e.attribute(QStringLiteral("class")).split(QLatin1Char(' ')).contains(QLatin1String("guide"));
 }

@@ -41,6 +41,12 @@ public:
     // The source with the layers styled as `style` says, ready for QSvgRenderer.
     QByteArray styled(const ArtStyle& style) const;
 
+    // The parsed source, and its step layers in order.
+    const QDomDocument& document() const { return m_document; }
+    static QList<QDomElement> stepLayers(const QDomDocument& document);
+    // Marked class="guide" itself; guides also mark what they hold.
+    static bool isGuide(const QDomElement& e);
+
 private:
     LessonRow m_row;
     QDomDocument m_document;

@@ -9,6 +9,8 @@
 //   doodle-media check SOURCE...   (the ink each page adds; faults fail)
 //   doodle-media sheets LESSON OUTDIR SOURCE...
 //   doodle-media pictures OUT.png SCALE PICTURE...   (small ones enlarged, pixels kept)
+//   doodle-media steps SOURCE OUTFILE   (the lesson's step file)
+//   doodle-media steps-check STEPDIR   (every page of the catalogue has its entry)
 #include "ContactSheet.h"
 #include "LessonCheck.h"
 #include "LessonSource.h"
@@ -17,6 +19,7 @@
 #include "PageRenderer.h"
 #include "PaletteBmp.h"
 #include "SoundSynth.h"
+#include "StepWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -290,6 +293,48 @@ int pictures(const QStringList& a)
     return 0;
 }
 
+int steps(const QStringList& a)
+{
+    if (a.size() != 2)
+        return fail(QStringLiteral("usage: steps SOURCE OUTFILE"));
+    QString error;
+    const auto source = loadLesson(a[0], &error);
+    if (!source)
+        return fail(error);
+    const auto steps = StepWriter::build(*source, a[0], &error);
+    if (!steps)
+        return fail(error);
+    QDir().mkpath(QFileInfo(a[1]).absolutePath());
+    if (!OutputFile::write(steps->toJson(), a[1], &error))
+        return fail(error);
+    return 0;
+}
+
+// Reads every lesson's installed step file as the program does.
+int stepsCheck(const QStringList& a)
+{
+    if (a.size() != 1)
+        return fail(QStringLiteral("usage: steps-check STEPDIR"));
+    QStringList faults;
+    qint64 bytes = 0;
+    for (const LessonRow& row : MediaCatalogue::lessons().rows()) {
+        const QString path = QDir(a[0]).filePath(LessonSteps::fileName(row.lesson));
+        const LessonSteps::Expected expected{row.lesson, row.firstPage, row.lastPage,
+                                             MediaCatalogue::pageSize(row.layout)};
+        QString error;
+        if (!LessonSteps::load(path, expected, &error))
+            faults << error;
+        bytes += QFileInfo(path).size();
+    }
+    if (bytes > StepWriter::kMostInstalledBytes)
+        faults << QStringLiteral("the step files come to %1 bytes, more than %2")
+                      .arg(bytes)
+                      .arg(StepWriter::kMostInstalledBytes);
+    for (const QString& fault : faults)
+        err() << "doodle-media: " << fault << Qt::endl;
+    return faults.isEmpty() ? 0 : 1;
+}
+
 // The offscreen platform complains about a missing runtime folder it never
 // uses; a build log of 60 such lines hides the messages that matter.
 QtMessageHandler standardHandler = nullptr;
@@ -327,6 +372,11 @@ int main(int argc, char** argv)
         return sheets(args);
     if (command == QLatin1String("check"))
         return check(args);
-    return fail(QStringLiteral(
-        "usage: doodle-media lesson|pack|decoration|sounds|preview|check|sheets|pictures ..."));
+    if (command == QLatin1String("steps"))
+        return steps(args);
+    if (command == QLatin1String("steps-check"))
+        return stepsCheck(args);
+    return fail(
+        QStringLiteral("usage: doodle-media "
+                       "lesson|pack|decoration|sounds|preview|check|sheets|pictures|steps|steps-check ..."));
 }
