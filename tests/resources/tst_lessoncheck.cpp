@@ -8,6 +8,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+namespace {
+
+const QByteArray kStep2Line = "<path style=\"fill:none;stroke:#000000;stroke-width:10\" d=\"M 700 100 L 900 "
+                              "100\"><title>the line</title></path>";
+
+}  // namespace
+
 // The lesson check on the five-step fixture (pages 13 to 17): the box of
 // step 1 is 100 × 100 drawn 10 wide, step 2 a line 200 long and 10 wide.
 class TestLessonCheck : public QObject {
@@ -79,8 +86,7 @@ private slots:
         QFETCH(QByteArray, step2);
         QFETCH(QString, fault);
         QByteArray text = m_fixture;
-        text.replace("<path style=\"fill:none;stroke:#000000;stroke-width:10\" d=\"M 700 100 L 900 100\"/>",
-                     step2);
+        text.replace(kStep2Line, step2);
         const QString path = write(text);
         QString error;
         const auto source = LessonSource::load(path, m_catalogue, &error);

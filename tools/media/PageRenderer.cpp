@@ -137,6 +137,7 @@ QImage PageRenderer::page(int step, int* textSize) const
                               : i < step        ? ArtStyle::Role::Muted
                                                 : ArtStyle::Role::Hidden);
     style.showGuides = !last;
+    style.rubbedOut = m_source.rubbedOutBy(step);
     renderSvg(p, m_source.styled(style), QRectF(QPointF(0, 0), image.size()));
 
     // A lesson whose text is too long still previews, so its author sees why.
