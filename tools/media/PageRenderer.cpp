@@ -109,6 +109,15 @@ PageRenderer::PageRenderer(const LessonSource& source) : m_source(source)
         --m_textSize;
 }
 
+double PageRenderer::panelShare(int step) const
+{
+    const QRectF rect = instructionRect(m_source.row().layout);
+    const QFontMetricsF metrics(font(kSmallestText, false));
+    return metrics.boundingRect(rect, Qt::AlignLeft | Qt::TextWordWrap, m_source.instructions().at(step - 1))
+               .height()
+           / rect.height();
+}
+
 ArtStyle PageRenderer::baseStyle()
 {
     ArtStyle style;
