@@ -1,25 +1,11 @@
 #include "MediaItems.h"
 
 #include "Installation.h"
+#include "InstalledFile.h"
 #include "PaletteBitmap.h"
 #include "WavCheck.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
-namespace {
-
-// A damaged sound stays silent rather than reaching the audio back end.
-bool isPlayableFile(const QString& path)
-{
-    if (!QFileInfo(path).isFile())
-        return false;
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && WavCheck::isPlayable(file.read(WavCheck::kMaxBytes + 1));
-}
-
-}  // namespace
 
 const QPixmap* PictureItem::get()
 {
@@ -32,16 +18,14 @@ const QPixmap* PictureItem::get()
         if (!folder.isEmpty()) {
             const QString path = QDir(folder).filePath(QString::fromLatin1(mFileName));
             QPixmap pic;
-            QFile file(path);
-            if (file.open(QIODevice::ReadOnly)) {
+            if (const std::optional<QByteArray> bytes = InstalledFile::read(path, kMaxBytes)) {
                 // The installation's own kind of BMP without Qt's plugins;
                 // any other file as Qt reads it.
-                const QByteArray bytes = file.readAll();
-                const QImage palette = PaletteBitmap::read(bytes);
+                const QImage palette = PaletteBitmap::read(*bytes);
                 if (!palette.isNull())
                     pic = QPixmap::fromImage(palette);
                 else
-                    pic.loadFromData(bytes, "BMP");
+                    pic.loadFromData(*bytes, "BMP");
             }
             if (!pic.isNull())
                 mPic = std::make_unique<QPixmap>(std::move(pic));
@@ -57,7 +41,10 @@ QString SoundItem::get()
         const QString folder = Installation::resourceFolder();
         const QString path =
             folder.isEmpty() ? QString() : QDir(folder).filePath(QString::fromLatin1(mFileName));
-        if (!path.isEmpty() && isPlayableFile(path))
+        // A damaged sound stays silent rather than reaching the audio back end.
+        const std::optional<QByteArray> bytes =
+            path.isEmpty() ? std::nullopt : InstalledFile::read(path, WavCheck::kMaxBytes);
+        if (bytes && WavCheck::isPlayable(*bytes))
             mPermaSound = path;
     }
     return mPermaSound;

@@ -13,9 +13,14 @@ public:
     PictureItem(const PictureItem&) = delete;
     PictureItem& operator=(const PictureItem&) = delete;
 
-    // The picture, or nullptr when it is missing or unreadable. Every caller
-    // gets the same object.
+    // The picture, or nullptr when it is missing, unreadable or refused.
+    // Every caller gets the same object.
     const QPixmap* get();
+
+    // The largest picture file read: a picture the size of the largest
+    // window at 32 bits a pixel still fits (the largest installed one, the
+    // lesson window's gradient, is 0.75 MiB at 8 bits).
+    static constexpr qint64 kMaxBytes = 4 * 1024 * 1024;
 
     const char* name() const { return mName; }
     const char* fileName() const { return mFileName; }

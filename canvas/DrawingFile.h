@@ -4,9 +4,8 @@
 #include <QString>
 
 // Writes the drawing as a JPEG at control size, one pixel kept from each
-// 3 x 3 block of the buffer. The file is written beside its target first and
-// replaces it only once complete, so a failed save leaves an existing file
-// as it was.
+// 3 x 3 block of the buffer. The file is written whole or not at all (see
+// WholeFileWriter), so a failed save leaves an existing file as it was.
 class DrawingFile {
 public:
     // True when the whole file was written; otherwise `error`, if given,

@@ -1,16 +1,15 @@
 #include "HelpTextStore.h"
 
 #include "Installation.h"
+#include "InstalledFile.h"
 #include "Platform.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 HelpTextStore::HelpTextStore(std::function<QString()> folder) : mFolder(std::move(folder)) {}
 
-QString HelpTextStore::text(const QString& fileName)
+std::optional<QString> HelpTextStore::text(const QString& fileName)
 {
     Entry& entry = mEntries[fileName];
     if (entry.loaded)
@@ -20,17 +19,8 @@ QString HelpTextStore::text(const QString& fileName)
     const QString folder = mFolder ? mFolder() : QString();
     if (folder.isEmpty())
         return entry.text;
-    // Only a plain file of a help text's size: a link to a device or a pipe
-    // would never end, and text layout of a huge file takes minutes.
-    const QString path = QDir(folder).filePath(fileName);
-    if (!QFileInfo(path).isFile())
-        return entry.text;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return entry.text;
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    if (bytes.size() <= kMaxFileBytes)
-        entry.text = decode(bytes);
+    if (std::optional<QByteArray> bytes = InstalledFile::read(QDir(folder).filePath(fileName), kMaxFileBytes))
+        entry.text = decode(*bytes);
     return entry.text;
 }
 
@@ -48,6 +38,8 @@ QString HelpTextStore::decode(const QByteArray& bytes)
     QString text = utf8.decode(bytes);
     if (utf8.hasError())
         text = QString::fromLatin1(bytes);
+    // Saved on Windows, lines end in CR LF.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return withShortLines(text);
 }
 

@@ -63,9 +63,7 @@ HelpWindow::HelpWindow(QWidget* parent) : DocumentWindow(QSize(700, 500), parent
 void HelpWindow::Event_Open()
 {
     mAppearanceUpdate();
-    // The store has already decoded the start text; it is shown as it came.
-    EditField1->setPlainText(helpTexts().text(QString::fromLatin1(kHelpStartFile)));
-    EditField1->viewport()->update();
+    showText(QString::fromLatin1(kHelpStartFile));
 }
 
 void HelpWindow::mAppearanceUpdate()
@@ -79,7 +77,14 @@ void HelpWindow::mAppearanceUpdate()
 
 void HelpWindow::mShowTopic(const HelpTopic& topic)
 {
-    EditField1->setPlainText(helpTexts().text(QString::fromLatin1(topic.fileName)));
+    showText(QString::fromLatin1(topic.fileName));
+}
+
+void HelpWindow::showText(const QString& fileName)
+{
+    // The store has already decoded the text; it is shown as it came.
+    const std::optional<QString> text = helpTexts().text(fileName);
+    EditField1->setPlainText(text ? *text : tr("This help text could not be read."));
     EditField1->viewport()->update();
 }
 

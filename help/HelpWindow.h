@@ -26,5 +26,7 @@ public:
 private:
     void Event_Open();
     void mShowTopic(const HelpTopic& topic);
+    // The text of `fileName`, or a word that it could not be read.
+    void showText(const QString& fileName);
     void StaticText1_MouseUp();
 };

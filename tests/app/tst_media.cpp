@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QImage>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // A very short PCM file: 16-bit mono unless told otherwise, with `dataClaim`
@@ -50,6 +53,8 @@ private slots:
     void resourceFolderOfRunningProgram();
     void pictureIsSharedAndFoundOnceInstalled();
     void unreadablePictureIsNothing();
+    void refusedPictureIsNothing_data();
+    void refusedPictureIsNothing();
     void soundIsLookedForOnce();
     void presentSoundIsFound();
     void damagedSoundIsSilent_data();
@@ -118,6 +123,42 @@ void TestMedia::unreadablePictureIsNothing()
     QVERIFY(bundle.write(QStringLiteral("L17-Cat.bmp"), QByteArray("not a picture")));
     QCOMPARE(L17Cat.get(), nullptr);
     QCOMPARE(QString::fromLatin1(L17Cat.name()), QStringLiteral("L17Cat"));
+}
+
+void TestMedia::refusedPictureIsNothing_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("spoil");
+    QTest::addColumn<QString>("reason");  // in the log
+    QTest::newRow("link to /dev/zero") << "device" << "a device";
+    QTest::newRow("pipe") << "pipe" << "a pipe";
+    QTest::newRow("4 GiB, nearly all holes") << "sparse" << "4294967296 bytes or more, where at most 4194304 are expected";
+    // clang-format on
+}
+
+void TestMedia::refusedPictureIsNothing()
+{
+    QFETCH(QString, spoil);
+    QFETCH(QString, reason);
+    // The index picture the build installed, in a bundle of the test's own.
+    FakeBundle bundle;
+    const QString path = bundle.resources() + QStringLiteral("/L1-Dog.bmp");
+    QVERIFY(bundle.install(QStringLiteral(DOODLE_RESOURCES_DIR "/L1-Dog.bmp"), QStringLiteral("L1-Dog.bmp")));
+    QVERIFY(PictureItem("L1Dog", "L1-Dog.bmp").get());
+
+    if (spoil == QLatin1String("sparse")) {
+        QCOMPARE(truncate(QFile::encodeName(path).constData(), qint64(4) << 30), 0);
+    } else {
+        QVERIFY(QFile::remove(path));
+        if (spoil == QLatin1String("device"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        else
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(QStringLiteral("Refused to read %1: %2").arg(path, reason)));
+    PictureItem dog("L1Dog", "L1-Dog.bmp");
+    QCOMPARE(dog.get(), nullptr);
 }
 
 void TestMedia::soundIsLookedForOnce()

@@ -97,6 +97,12 @@ void TestPaletteBitmap::leavesOtherFilesToQt_data()
     put32(compressed, 30, 1);
     QByteArray pastPalette = good;
     pastPalette[int(qFromLittleEndian<quint32>(good.constData() + 10)) + 2] = char(20);
+    // Header fields past 2^31, which read as signed numbers turn negative.
+    const auto changed = [&](int at, quint32 value) {
+        QByteArray bytes = good;
+        put32(bytes, at, value);
+        return bytes;
+    };
     // clang-format off
     QTest::newRow("24 bits")            << bmpBytes({7, 5}, Qt::red);
     QTest::newRow("4 bits")             << paletteBmp({7, 5}, 3);
@@ -104,12 +110,26 @@ void TestPaletteBitmap::leavesOtherFilesToQt_data()
     QTest::newRow("index past palette") << pastPalette;
     QTest::newRow("cut short")          << good.left(good.size() - 3);
     QTest::newRow("not a bitmap")       << QByteArray("not a picture at all, not even close, no no no no no");
+    QTest::newRow("2^31 colours")       << changed(46, 0x80000000u);
+    QTest::newRow("2^32 - 1 colours")   << changed(46, 0xffffffffu);
+    QTest::newRow("257 colours")        << changed(46, 257);
+    QTest::newRow("width 2^31")         << changed(18, 0x80000000u);
+    QTest::newRow("height -2^31")       << changed(22, 0x80000000u);
+    QTest::newRow("height -5000")       << changed(22, quint32(-5000));
+    QTest::newRow("data at 4 GiB - 1")  << changed(10, 0xffffffffu);
+    QTest::newRow("data in the palette") << changed(10, 54);
+    // Four bytes changed in an installed picture once killed the program
+    // at start-up; the fuzzer keeps the same file among its seeds.
+    QFile seed(QStringLiteral(DOODLE_FUZZ_CORPUS "/palette-bitmap/colour-count-negative-as-signed.bmp"));
+    seed.open(QIODevice::ReadOnly);
+    QTest::newRow("the start-up crash") << seed.readAll();
     // clang-format on
 }
 
 void TestPaletteBitmap::leavesOtherFilesToQt()
 {
     QFETCH(QByteArray, bytes);
+    QVERIFY(!bytes.isEmpty());
     QVERIFY(PaletteBitmap::read(bytes).isNull());
 }
 

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 
@@ -18,6 +19,14 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// What the store gives, a file it would not read told apart from an empty one.
+const QString kNotRead = QStringLiteral("(not read)");
+
+QString textOf(HelpTextStore& store, const char* name)
+{
+    return store.text(QString::fromLatin1(name)).value_or(kNotRead);
 }
 
 QStringList shippedFiles()
@@ -55,12 +64,12 @@ void TestHelpTextStore::readsEachFileOnce()
         return dir.path();
     });
 
-    QCOMPARE(store.text(QStringLiteral("ReadMeFirst6.txt")), QStringLiteral("first"));
+    QCOMPARE(textOf(store, "ReadMeFirst6.txt"), QStringLiteral("first"));
     // Changed and then deleted on disk: the store keeps what it read.
     QVERIFY(writeFile(path, "second"));
-    QCOMPARE(store.text(QStringLiteral("ReadMeFirst6.txt")), QStringLiteral("first"));
+    QCOMPARE(textOf(store, "ReadMeFirst6.txt"), QStringLiteral("first"));
     QVERIFY(QFile::remove(path));
-    QCOMPARE(store.text(QStringLiteral("ReadMeFirst6.txt")), QStringLiteral("first"));
+    QCOMPARE(textOf(store, "ReadMeFirst6.txt"), QStringLiteral("first"));
     QCOMPARE(asked, 1);
 }
 
@@ -68,18 +77,18 @@ void TestHelpTextStore::missingFileStaysEmpty()
 {
     QTemporaryDir dir;
     HelpTextStore store([&] { return dir.path(); });
-    QVERIFY(store.text(QStringLiteral("ReadMeFirst7.txt")).isEmpty());
+    QCOMPARE(textOf(store, "ReadMeFirst7.txt"), kNotRead);
 
     // Installed later in the run: not tried again.
     QVERIFY(writeFile(dir.filePath(QStringLiteral("ReadMeFirst7.txt")), "late"));
-    QVERIFY(store.text(QStringLiteral("ReadMeFirst7.txt")).isEmpty());
+    QCOMPARE(textOf(store, "ReadMeFirst7.txt"), kNotRead);
     // Other files are unaffected.
     QVERIFY(writeFile(dir.filePath(QStringLiteral("ReadMeFirst6.txt")), "here"));
-    QCOMPARE(store.text(QStringLiteral("ReadMeFirst6.txt")), QStringLiteral("here"));
+    QCOMPARE(textOf(store, "ReadMeFirst6.txt"), QStringLiteral("here"));
 
     // No folder at all (no resource folder found): empty, no crash.
     HelpTextStore nowhere([] { return QString(); });
-    QVERIFY(nowhere.text(QStringLiteral("ReadMeFirst0.txt")).isEmpty());
+    QCOMPARE(textOf(nowhere, "ReadMeFirst0.txt"), kNotRead);
 }
 
 void TestHelpTextStore::decodes_data()
@@ -121,7 +130,7 @@ void TestHelpTextStore::decodes()
     QTemporaryDir dir;
     QVERIFY(writeFile(dir.filePath(QStringLiteral("t.txt")), bytes));
     HelpTextStore store([&] { return dir.path(); });
-    QCOMPARE(store.text(QStringLiteral("t.txt")), text);
+    QCOMPARE(textOf(store, "t.txt"), text);
 }
 
 void TestHelpTextStore::refusesWhatIsNoHelpText_data()
@@ -149,13 +158,14 @@ void TestHelpTextStore::refusesWhatIsNoHelpText()
     else
         QVERIFY(QDir().mkpath(path));
     HelpTextStore store([&] { return dir.path(); });
-    QVERIFY(store.text(QStringLiteral("ReadMeFirst6.txt")).isEmpty());
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Refused to read .*/ReadMeFirst6.txt: ")));
+    QCOMPARE(textOf(store, "ReadMeFirst6.txt"), kNotRead);
 
     // A text of the largest size is still read whole.
     QVERIFY(writeFile(dir.filePath(QStringLiteral("ReadMeFirst7.txt")),
                       QByteArray(HelpTextStore::kMaxFileBytes - 1, 'a') + '\n'));
-    QCOMPARE(store.text(QStringLiteral("ReadMeFirst7.txt")).count(QLatin1Char('a')),
-             HelpTextStore::kMaxFileBytes - 1);
+    QCOMPARE(textOf(store, "ReadMeFirst7.txt").count(QLatin1Char('a')), HelpTextStore::kMaxFileBytes - 1);
 }
 
 void TestHelpTextStore::readsFromTheBundle()
@@ -163,7 +173,7 @@ void TestHelpTextStore::readsFromTheBundle()
     FakeBundle bundle;
     QVERIFY(bundle.write(QStringLiteral("ReadMeFirst0.txt"), "from the bundle"));
     HelpTextStore store(&HelpTextStore::installedFolder);
-    QCOMPARE(store.text(QStringLiteral("ReadMeFirst0.txt")), QStringLiteral("from the bundle"));
+    QCOMPARE(textOf(store, "ReadMeFirst0.txt"), QStringLiteral("from the bundle"));
 }
 
 void TestHelpTextStore::shippedTextsAreUtf8()
@@ -184,7 +194,7 @@ void TestHelpTextStore::shortcutsMatchTheMenus()
 {
     // The shortcut list in "General Information" must say what the menus do.
     HelpTextStore store([] { return QStringLiteral(DOODLE_HELP_TEXT_DIR); });
-    const QStringList lines = store.text(QStringLiteral("ReadMeFirstMac1.txt")).split(u'\n');
+    const QStringList lines = textOf(store, "ReadMeFirstMac1.txt").split(u'\n');
     MenuBar bar;
     int listed = 0;
     for (const QString& name : bar.itemNames()) {

@@ -8,7 +8,11 @@
 #include "TestMain.h"
 
 #include <QEnterEvent>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTextEdit>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -85,7 +89,7 @@ private slots:
     void startTextOnEveryOpen();
     void topicReplacesText();
     void releaseAnywhereShowsTopic();
-    void missingTextsLeaveItEmpty();
+    void missingTextsSaySo();
     void changedFileKeepsOldText();
     void nonAsciiShowsCorrectly();
     void webLinkOpensThePage();
@@ -193,26 +197,39 @@ void TestHelpWindow::releaseAnywhereShowsTopic()
     QCOMPARE(shown(window), QStringLiteral("Terms"));
 }
 
-void TestHelpWindow::missingTextsLeaveItEmpty()
+void TestHelpWindow::missingTextsSaySo()
 {
+    const QString notRead = QStringLiteral("This help text could not be read.");
     HelpFixture fixture;
     fixture.write("ReadMeFirstMac1.txt", "General");
     HelpWindow* window = wHelp();  // no start text installed: opens all the same
     QVERIFY(window);
-    QCOMPARE(shown(window), QString());
+    QCOMPARE(shown(window), notRead);
 
     click(link(window, "StaticText2"));
     QCOMPARE(shown(window), QStringLiteral("General"));
-    click(link(window, "StaticText9"));  // missing: clears the area
-    QCOMPARE(shown(window), QString());
+    click(link(window, "StaticText9"));  // missing
+    QCOMPARE(shown(window), notRead);
     QVERIFY(testPlatform().events.isEmpty());
 
-    // Installed later in the run: still empty, also in a new window.
+    // Installed later in the run: still not read, also in a new window.
     fixture.write("ReadMeFirstMac8.txt", "Titles");
     fixture.write("ReadMeFirst0.txt", "Welcome");
     click(link(window, "StaticText9"));
-    QCOMPARE(shown(window), QString());
+    QCOMPARE(shown(window), notRead);
     HelpFixture::closeAll();
+    QCOMPARE(shown(wHelp()), notRead);
+
+    // Refused, as a pipe is: the same words. An empty text is shown empty.
+    QCOMPARE(mkfifo(QFile::encodeName(fixture.bundle.resources() + QStringLiteral("/ReadMeFirstMac3.txt"))
+                        .constData(),
+                    0600),
+             0);
+    fixture.write("ReadMeFirst7.txt", "");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("ReadMeFirstMac3.txt: a pipe$")));
+    click(link(wHelp(), "StaticText4"));
+    QCOMPARE(shown(wHelp()), notRead);
+    click(link(wHelp(), "StaticText8"));
     QCOMPARE(shown(wHelp()), QString());
 }
 

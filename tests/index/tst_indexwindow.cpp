@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -27,6 +28,10 @@ QColor pictureColour(const char* fileName)
 {
     return QColor(0xc0, int(qHash(QByteArray(fileName)) % 200), 0x20);
 }
+
+// The one lesson whose picture is a pipe: its button stays empty, and the
+// window opens all the same.
+constexpr int kRefusedLesson = 47;
 
 QImage solid(QSize size, QColor colour)
 {
@@ -91,6 +96,11 @@ void TestIndexWindow::initTestCase()
     for (const LessonEntry& entry : LessonCatalogue::entries())
         QVERIFY(mBundle->write(QString::fromLatin1(entry.picture->fileName()),
                                bmpBytes(solid(QSize(120, 120), pictureColour(entry.picture->fileName())))));
+    const QString refused =
+        mBundle->resources() + QLatin1Char('/')
+        + QString::fromLatin1(LessonCatalogue::lookup(kRefusedLesson).picture->fileName());
+    QVERIFY(QFile::remove(refused));
+    QCOMPARE(mkfifo(QFile::encodeName(refused).constData(), 0600), 0);
     QVERIFY(mBundle->write(QStringLiteral("pQuellbrook.bmp"), bmpBytes(rowGradient(QSize(73, 120)))));
     QVERIFY(mBundle->write(QStringLiteral("pLogoSmall.bmp"), bmpBytes(solid(QSize(286, 100), Qt::yellow))));
 }
@@ -168,7 +178,11 @@ void TestIndexWindow::eachTabShowsItsTenLessons()
             QCOMPARE(reading.at(k)->y(), reading.at(k < 5 ? 0 : 5)->y());
             QVERIFY(reading.at(k)->text().isEmpty());
             const char* picture = LessonCatalogue::lookup(tab * 10 + k + 1).picture->fileName();
-            QCOMPARE(reading.at(k)->icon().pixmap(120).toImage().pixelColor(60, 60), pictureColour(picture));
+            if (tab * 10 + k + 1 == kRefusedLesson)
+                QVERIFY(reading.at(k)->icon().isNull());
+            else
+                QCOMPARE(reading.at(k)->icon().pixmap(120).toImage().pixelColor(60, 60),
+                         pictureColour(picture));
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "HandMadePack.h"
 #include "PackFixture.h"
 #include "PageLoader.h"
+#include "PeakMemory.h"
 #include "ResourcePack.h"
 #include "TestMain.h"
 
@@ -10,8 +11,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <fstream>
-#include <string>
 #include <sys/stat.h>
 
 using PackFixture::pageColour;
@@ -47,16 +46,6 @@ QByteArray bmpHeader(int width, int height, int bits, int compression, int colou
     u32(quint32(colours));
     u32(0);
     return b + QByteArray(palette, '\0');
-}
-
-// The most memory this process has held so far, in bytes.
-qint64 peakMemory()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stoll(line.substr(6)) * 1024;
-    return -1;
 }
 
 }  // namespace

@@ -286,7 +286,9 @@ void TestInstall::programFindsItsInstalledFiles()
     QVERIFY(pLogoSmall.get() && pGradientWide.get() && pallette.get());
     QCOMPARE(QFileInfo(SelectBlop.get()).absolutePath(), resources);
     HelpTextStore help(&HelpTextStore::installedFolder);
-    QVERIFY(help.text(QString::fromLatin1(kHelpStartFile)).contains(QLatin1String("Doodlewise")));
+    QVERIFY(help.text(QString::fromLatin1(kHelpStartFile))
+                .value_or(QString())
+                .contains(QLatin1String("Doodlewise")));
 }
 
 void TestInstall::indexShowsItsPictures()
