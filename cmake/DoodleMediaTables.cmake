@@ -1,6 +1,7 @@
 # Reads the media tables in resources/ once, at configure time, and
 # generates MediaTables.h from them: the lessons (lessons.tsv), the window
-# decorations (decorations.tsv) and the sounds (sounds.tsv). The program's
+# decorations (decorations.tsv), the sounds (sounds.tsv) and the colour
+# strip's colours (colours.tsv). The program's
 # catalogue and media items, the media tool and the media build all take
 # their lists from here, so each list is written down once.
 #
@@ -87,6 +88,16 @@ foreach(row IN LISTS rows)
   endif()
   list(APPEND DOODLE_SOUNDS ${CMAKE_MATCH_1})
   string(APPEND sound_macro "    X(${CMAKE_MATCH_1}, \"${CMAKE_MATCH_1}.wav\") \\\n")
+endforeach()
+
+# The colour strip: name, colour.
+doodle_table_rows(${DOODLE_MEDIA_TABLE_DIR}/colours.tsv rows)
+set(colour_macro)
+foreach(row IN LISTS rows)
+  if(NOT row MATCHES "^([a-z][a-z ]*[a-z])\t(#[0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f])$")
+    message(FATAL_ERROR "resources/colours.tsv: malformed row \"${row}\"")
+  endif()
+  string(APPEND colour_macro "    X(\"${CMAKE_MATCH_1}\", \"${CMAKE_MATCH_2}\") \\\n")
 endforeach()
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/MediaTables.h.in ${DOODLE_GENERATED_DIR}/MediaTables.h @ONLY)

@@ -13,6 +13,7 @@
 //   doodle-media steps-check STEPDIR   (every page of the catalogue has its entry)
 #include "ContactSheet.h"
 #include "LessonCheck.h"
+#include "LessonRules.h"
 #include "LessonSource.h"
 #include "OutputFile.h"
 #include "PackWriter.h"
@@ -58,7 +59,8 @@ std::optional<LessonSource> loadLesson(const QString& sourcePath, QString* error
 }
 
 // What keeps a lesson out of the build: an instruction too long for its
-// panel, a page that adds nothing or draws over most of the picture.
+// panel, a page that adds nothing or draws over most of the picture, a
+// source that breaks the rules of FORMAT.md.
 QStringList faultsOf(const QString& path, const LessonSource& source, const PageRenderer& renderer,
                      QString* report = nullptr)
 {
@@ -73,7 +75,7 @@ QStringList faultsOf(const QString& path, const LessonSource& source, const Page
     const LessonCheck check = LessonCheck::measure(path, source, renderer);
     if (report)
         *report = check.report();
-    return faults + check.faults();
+    return faults + LessonRules::faults(path, source) + check.faults();
 }
 
 int lesson(const QStringList& a)
