@@ -1,7 +1,7 @@
 # Reads the media tables in resources/ once, at configure time, and
 # generates MediaTables.h from them: the lessons (lessons.tsv), the window
-# decorations (decorations.tsv), the sounds (sounds.tsv) and the colours of
-# the colour strip (colours.tsv). The program's
+# decorations (decorations.tsv), the sounds (sounds.tsv) and the colour
+# strip's colours (colours.tsv). The program's
 # catalogue and media items, the media tool and the media build all take
 # their lists from here, so each list is written down once.
 #
@@ -91,25 +91,24 @@ foreach(row IN LISTS rows)
   string(APPEND sound_macro "    X(${CMAKE_MATCH_1}, \"${CMAKE_MATCH_1}.wav\") \\\n")
 endforeach()
 
-# Colours of the strip, left to right: name, colour. The cells share the
-# strip's inner area, x 2 to 120 and y 2 to 24, as evenly as whole pixels go.
+# The colour strip, left to right: name, colour. The strip's picture takes
+# its cells from here too: they share its inner area, x 2 to 120 and y 2 to
+# 24, as evenly as whole pixels go.
 doodle_table_rows(${DOODLE_MEDIA_TABLE_DIR}/colours.tsv rows)
 list(LENGTH rows colour_count)
 set(colour_macro)
 set(DOODLE_STRIP_CELLS)
 set(colour_index 0)
 foreach(row IN LISTS rows)
-  if(NOT row MATCHES "^([a-z]+( [a-z]+)*)\t#([0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f])$")
+  if(NOT row MATCHES "^([a-z][a-z ]*[a-z])\t(#[0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f])$")
     message(FATAL_ERROR "resources/colours.tsv: malformed row \"${row}\"")
   endif()
-  set(name "${CMAKE_MATCH_1}")
-  set(rgb ${CMAKE_MATCH_3})
-  string(APPEND colour_macro "    X(QT_TRANSLATE_NOOP(\"Colour\", \"${name}\"), 0x${rgb}) \\\n")
+  string(APPEND colour_macro "    X(\"${CMAKE_MATCH_1}\", \"${CMAKE_MATCH_2}\") \\\n")
   math(EXPR next "${colour_index} + 1")
   math(EXPR left "2 + ${colour_index} * 119 / ${colour_count}")
   math(EXPR width "2 + ${next} * 119 / ${colour_count} - ${left}")
   string(APPEND DOODLE_STRIP_CELLS
-         "  <rect x=\"${left}\" y=\"2\" width=\"${width}\" height=\"23\" fill=\"#${rgb}\"/>\n")
+         "  <rect x=\"${left}\" y=\"2\" width=\"${width}\" height=\"23\" fill=\"${CMAKE_MATCH_2}\"/>\n")
   set(colour_index ${next})
 endforeach()
 

@@ -3,7 +3,7 @@
 #include "AccessibleFactory.h"
 #include "ColourStripAccessible.h"
 #include "StripCells.h"
-#include "StripColours.h"
+#include "StripSwatches.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -21,15 +21,15 @@ ColourStrip::ColourStrip(PictureItem& picture, const QRect& design, QWidget* par
 
 QRect ColourStrip::cellOf(int index) const
 {
-    if (backdrop().isNull() || index < 0 || index >= StripColours::count())
+    if (backdrop().isNull() || index < 0 || index >= StripSwatches::count())
         return {};
-    return StripCells::cellOf(backdrop().toImage(), StripColours::colour(index));
+    return StripCells::cellOf(backdrop().toImage(), StripSwatches::colour(index));
 }
 
 void ColourStrip::showChosen(QColor colour)
 {
     const QRect cell = backdrop().isNull() ? QRect() : StripCells::cellOf(backdrop().toImage(), colour);
-    const int index = cell.isEmpty() ? -1 : StripColours::indexOf(colour);
+    const int index = cell.isEmpty() ? -1 : StripSwatches::indexOf(colour);
     if (cell == mChosenCell && index == mChosenIndex)
         return;
     update(toShown(mChosenCell));
@@ -50,7 +50,7 @@ void ColourStrip::showChosen(QColor colour)
 
 void ColourStrip::setCurrentIndex(int index)
 {
-    index = std::clamp(index, 0, StripColours::count() - 1);
+    index = std::clamp(index, 0, StripSwatches::count() - 1);
     if (index == mCurrent)
         return;
     update(toShown(cellOf(mCurrent)));
@@ -61,10 +61,10 @@ void ColourStrip::setCurrentIndex(int index)
 
 void ColourStrip::pick(int index)
 {
-    if (index < 0 || index >= StripColours::count())
+    if (index < 0 || index >= StripSwatches::count())
         return;
     setCurrentIndex(index);
-    emit picked(StripColours::colour(index));
+    emit picked(StripSwatches::colour(index));
 }
 
 void ColourStrip::announceCurrent()
@@ -128,7 +128,7 @@ void ColourStrip::keyPressEvent(QKeyEvent* event)
         setCurrentIndex(0);
         break;
     case Qt::Key_End:
-        setCurrentIndex(StripColours::count() - 1);
+        setCurrentIndex(StripSwatches::count() - 1);
         break;
     case Qt::Key_Space:
     case Qt::Key_Return:

@@ -1,7 +1,7 @@
 #include "ColourStripAccessible.h"
 
 #include "ColourStrip.h"
-#include "StripColours.h"
+#include "StripSwatches.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? StripColours::name(mIndex) : QString();
+        return t == QAccessible::Name ? StripSwatches::name(mIndex) : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
@@ -85,7 +85,7 @@ ColourStrip* ColourStripAccessible::strip() const
 
 int ColourStripAccessible::childCount() const
 {
-    return StripColours::count();
+    return StripSwatches::count();
 }
 
 QAccessibleInterface* ColourStripAccessible::child(int index) const

@@ -9,7 +9,7 @@
 #include "PenCursor.h"
 #include "SketchCanv.h"
 #include "StartedGlobals.h"
-#include "StripColours.h"
+#include "StripSwatches.h"
 #include "TestMain.h"
 #include "TestPictures.h"
 
@@ -42,7 +42,7 @@ QImage namedStrip()
     QImage strip = stripPicture(Qt::white);
     for (int y = 2; y < 25; ++y)
         for (int x = 2; x < 121; ++x)
-            strip.setPixelColor(x, y, StripColours::colour((x - 2) * StripColours::count() / 119));
+            strip.setPixelColor(x, y, StripSwatches::colour((x - 2) * StripSwatches::count() / 119));
     return strip;
 }
 
@@ -449,7 +449,7 @@ void TestPageCommands::colourStripFromTheKeyboard()
     QVERIFY(!framed(strip->cellOf(4)));
 
     QTest::keyClick(w->windowHandle(), Qt::Key_Space);
-    QCOMPARE(canvas->pen.c, StripColours::colour(2));
+    QCOMPARE(canvas->pen.c, StripSwatches::colour(2));
     QCOMPARE(testPlatform().sounds(), QStringList({"SelectWhite:100"}));
     QVERIFY(button(w, "bbEraser")->isChecked());  // as a click on the strip, the eraser stays
     QCOMPARE(strip->chosenCell(), cell);
@@ -458,7 +458,7 @@ void TestPageCommands::colourStripFromTheKeyboard()
     QTest::keyClick(w->windowHandle(), Qt::Key_End);
     QTest::keyClick(w->windowHandle(), Qt::Key_Right);  // no further than the last
     QTest::keyClick(w->windowHandle(), Qt::Key_Return);
-    QCOMPARE(canvas->pen.c, StripColours::colour(StripColours::count() - 1));
+    QCOMPARE(canvas->pen.c, StripSwatches::colour(StripSwatches::count() - 1));
     QTest::keyClick(w->windowHandle(), Qt::Key_Home);
     QCOMPARE(strip->currentIndex(), 0);
 }

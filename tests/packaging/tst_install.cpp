@@ -118,6 +118,7 @@ void TestInstall::installTree_data()
              kBundle + QStringLiteral("/Contents/MacOS/Doodlewise"),
              kBundle + QStringLiteral("/Contents/MacOS/libdoodle_devices.so"),
              kBundle + QStringLiteral("/Contents/Resources/ZLKResources"),
+             kBundle + QStringLiteral("/Contents/Resources/steps/lesson-28.json"),
              QStringLiteral("share/applications/%1.desktop").arg(kId),
              QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kId),
              QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(kId),

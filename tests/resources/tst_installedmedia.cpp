@@ -136,7 +136,7 @@ private slots:
         }
         // The colours of the table the strip's names come from, in its order.
         QList<QRgb> named;
-#define DOODLE_COLOUR_SWATCH(name, rgb) named << (0xff000000u | (rgb));
+#define DOODLE_COLOUR_SWATCH(name, colour) named << QColor(QStringLiteral(colour)).rgb();
         DOODLE_COLOUR_TABLE(DOODLE_COLOUR_SWATCH)
 #undef DOODLE_COLOUR_SWATCH
         QCOMPARE(swatches, named);

@@ -169,6 +169,7 @@ private slots:
             QCOMPARE(pages.last().size(), QSize(982, 341));
         }
         const QPoint box(400, 150), line(800, 100), dot(800, 250), covered(400, 190);
+        const QRgb red = qRgb(0xe0, 0x26, 0x2b);
         // Page 1: the box is new, the line not yet there; the guide shows.
         QVERIFY(isStrong(pages[0].pixel(box)));
         QVERIFY(isPaper(pages[0].pixel(line)));
@@ -177,14 +178,21 @@ private slots:
         QVERIFY(isMuted(pages[1].pixel(box)));
         QVERIFY(isStrong(pages[1].pixel(line)));
         QVERIFY(columnMarked(pages[1], 600, 140, 170));
-        // Page 3: a black fill is ink too.
-        QVERIFY(isStrong(pages[2].pixel(dot)));
+        // Page 3: a colour of the strip shows as itself where it is new.
+        QCOMPARE(pages[2].pixel(dot), red);
         QVERIFY(isMuted(pages[2].pixel(covered)));
-        // Page 4: a white fill covers what lies behind it with paper.
+        // Page 4: a white fill covers what lies behind it with paper; the
+        // colour fades with the earlier steps but stays red; the guide this
+        // step rubs out is gone.
         QVERIFY(isPaper(pages[3].pixel(covered)));
-        // The last page: every step strong, a hidden layer shown, no guides.
+        const QColor faded(pages[3].pixel(dot));
+        QVERIFY2(faded.lightness() > QColor(red).lightness() + 30 && faded.red() > faded.green() + 40,
+                 qPrintable(faded.name()));
+        QVERIFY(!columnMarked(pages[3], 600, 40, 300));
+        // The last page: every step strong and in its colour, a hidden layer shown, no guides.
         QVERIFY(isStrong(pages[4].pixel(box)));
         QVERIFY(isStrong(pages[4].pixel(line)));
+        QCOMPARE(pages[4].pixel(dot), red);
         QVERIFY(isStrong(pages[4].pixel(345, 300)));
         QVERIFY(!columnMarked(pages[4], 600, 40, 300));
         // The heading is printed in the text panel, which the art leaves alone.
@@ -198,8 +206,8 @@ private slots:
     {
         QTest::addColumn<int>("words");
         QTest::addColumn<bool>("fits");
-        QTest::newRow("short texts") << 3 << true;
-        QTest::newRow("one long text") << 51 << true;
+        QTest::newRow("short texts") << 4 << true;
+        QTest::newRow("one long text") << 52 << true;
         QTest::newRow("one text too long") << 120 << false;
     }
     void instructionsKeepOneSizeThatFits()
@@ -207,7 +215,7 @@ private slots:
         QFETCH(int, words);
         QFETCH(bool, fits);
         QByteArray text = m_fixture;
-        text.replace("Fill a dot.", QByteArray("Fill the dot. ").repeated(words / 3));
+        text.replace("Fill a red dot.", QByteArray("Fill the red dot. ").repeated(words / 4));
         const QString path = source(QStringLiteral("lesson-03.svg"), text);
         QString error;
         const auto lesson = LessonSource::load(path, m_catalogue, &error);
@@ -252,6 +260,12 @@ private slots:
         // The art (x 330 to 900 in the page) spans nearly the whole picture.
         QVERIFY2(right - left > 100, qPrintable(QStringLiteral("%1..%2").arg(left).arg(right)));
         QVERIFY(dark > 200);
+        // The red dot keeps its colour.
+        int red = 0;
+        for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 128; ++x)
+                red += QColor(picture.pixel(x, y)).red() > 180 && qGreen(picture.pixel(x, y)) < 90;
+        QVERIFY(red > 4);
     }
 
     void bmpIsUncompressedAndRoundTrips_data()
@@ -388,9 +402,9 @@ private slots:
         QByteArray text = m_fixture;
         text.replace("<svg ", "<svg xmlns:xlink=\"http://www.w3.org/1999/xlink\" ");
         const int layer = text.indexOf('>', text.indexOf("id=\"step-5\"")) + 1;
-        text.insert(
-            layer, "<image x=\"880\" y=\"240\" width=\"80\" height=\"80\" xlink:href=\"data:image/png;base64,"
-                       + png.toBase64() + "\"/>");
+        text.insert(layer, "<image x=\"880\" y=\"240\" width=\"80\" height=\"80\" "
+                           "xlink:href=\"data:image/png;base64,"
+                               + png.toBase64() + "\"><title>the ground</title></image>");
         const QString path = source(QStringLiteral("lesson-03.svg"), text);
 
         QString errors;
@@ -454,12 +468,12 @@ private slots:
             outputs << out;
         }
         const auto a = filesOf(outputs[0]);
-        QCOMPARE(
-            a.keys(),
-            (QStringList{"ZLKResources", "index/L3-Rocket.bmp", "pages/13.bmp", "pages/14.bmp",
-                         "pages/15.bmp", "pages/16.bmp", "pages/17.bmp", "sounds/BreathDown.wav",
-                         "sounds/SelectBlop.wav", "sounds/SelectCongaHi.wav", "sounds/SelectCongaLow.wav",
-                         "sounds/SelectSawSlur.wav", "sounds/SelectWhite.wav", "sounds/sndRegSuccess.wav"}));
+        QCOMPARE(a.keys(), (QStringList{"ZLKResources", "index/L3-Rocket.bmp", "pages/13.bmp", "pages/14.bmp",
+                                        "pages/15.bmp", "pages/16.bmp", "pages/17.bmp",
+                                        "sounds/BreathDown.wav", "sounds/SelectBlop.wav",
+                                        "sounds/SelectCongaHi.wav", "sounds/SelectCongaLow.wav",
+                                        "sounds/SelectSawSlur.wav", "sounds/SelectWhite.wav",
+                                        "sounds/sndRegSuccess.wav", "sounds/sndThreeStars.wav"}));
         QVERIFY(a == filesOf(outputs[1]));
     }
 };

@@ -1,5 +1,8 @@
 #include "LessonSource.h"
 
+#include "StripColours.h"
+#include "SvgProps.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -27,11 +30,6 @@ QList<QDomElement> layersOf(const QDomElement& root)
     return layers;
 }
 
-bool isGuide(const QDomElement& e)
-{
-    return e.attribute(QStringLiteral("class")).split(QLatin1Char(' ')).contains(QLatin1String("guide"));
-}
-
 int pixels(const QString& length)
 {
     QString s = length.trimmed();
@@ -44,83 +42,33 @@ int pixels(const QString& length)
     return ok && v >= 0 && v <= 1e6 ? qRound(v) : -1;
 }
 
-bool isWhite(const QString& v)
+// A strip colour shows as itself where the step is strong and faded
+// toward the paper where it is muted; any other paint becomes the ink.
+QString paintFor(const QString& value, const QColor& ink, bool muted, const ArtStyle& style)
 {
-    const QString c = v.trimmed().toLower();
-    return c == QLatin1String("#fff") || c == QLatin1String("#ffffff") || c == QLatin1String("white");
+    const QColor colour(value.trimmed());
+    if (!colour.isValid() || StripColours::isBlack(colour) || !StripColours::strip().cellOf(colour))
+        return ink.name();
+    if (!muted)
+        return colour.name();
+    const double keep = 0.5;
+    return QColor::fromRgbF(float(keep * colour.redF() + (1 - keep) * style.paper.redF()),
+                            float(keep * colour.greenF() + (1 - keep) * style.paper.greenF()),
+                            float(keep * colour.blueF() + (1 - keep) * style.paper.blueF()))
+        .name();
 }
 
-bool isPaint(const QString& v)
+void restyleElement(QDomElement e, const QColor& ink, bool muted, const ArtStyle& style)
 {
-    const QString c = v.trimmed().toLower();
-    return !c.isEmpty() && c != QLatin1String("none") && c != QLatin1String("transparent");
-}
-
-// The painting properties of an element, from its attributes and its
-// style attribute alike, so both ways of writing them are restyled.
-struct Props {
-    QDomElement e;
-    QList<QPair<QString, QString>> style;
-
-    explicit Props(QDomElement el) : e(std::move(el))
-    {
-        for (const QString& decl : e.attribute(QStringLiteral("style")).split(QLatin1Char(';'))) {
-            const int colon = decl.indexOf(QLatin1Char(':'));
-            if (colon > 0)
-                style.append({decl.left(colon).trimmed(), decl.mid(colon + 1).trimmed()});
-        }
-    }
-    bool has(const QString& name) const
-    {
-        if (e.hasAttribute(name))
-            return true;
-        for (const auto& p : style)
-            if (p.first == name)
-                return true;
-        return false;
-    }
-    QString get(const QString& name) const
-    {
-        for (const auto& p : style)
-            if (p.first == name)
-                return p.second;
-        return e.attribute(name);
-    }
-    void set(const QString& name, const QString& value)
-    {
-        style.erase(
-            std::remove_if(style.begin(), style.end(), [&](const auto& p) { return p.first == name; }),
-            style.end());
-        e.setAttribute(name, value);
-    }
-    void remove(const QString& name)
-    {
-        set(name, QString());
-        e.removeAttribute(name);
-    }
-    void commit()
-    {
-        QStringList decls;
-        for (const auto& p : style)
-            decls << p.first + QLatin1Char(':') + p.second;
-        if (decls.isEmpty())
-            e.removeAttribute(QStringLiteral("style"));
-        else
-            e.setAttribute(QStringLiteral("style"), decls.join(QLatin1Char(';')));
-    }
-};
-
-void restyleElement(QDomElement e, const QColor& ink, const ArtStyle& style)
-{
-    Props p(e);
-    const QString inkName = ink.name();
+    SvgProps p(e);
     for (const QString& prop : {QStringLiteral("stroke"), QStringLiteral("fill")}) {
         if (!p.has(prop))
             continue;
         const QString v = p.get(prop);
-        if (!isPaint(v))
+        if (!SvgProps::isPaint(v))
             continue;
-        p.set(prop, prop == QLatin1String("fill") && isWhite(v) ? style.paper.name() : inkName);
+        p.set(prop, prop == QLatin1String("fill") && SvgProps::isWhite(v) ? style.paper.name()
+                                                                        : paintFor(v, ink, muted, style));
     }
     if (style.strokeScale != 1.0 && p.has(QStringLiteral("stroke-width"))) {
         const double w = p.get(QStringLiteral("stroke-width")).remove(QStringLiteral("px")).toDouble();
@@ -131,7 +79,7 @@ void restyleElement(QDomElement e, const QColor& ink, const ArtStyle& style)
 
 void makeGuide(QDomElement e, bool current, const ArtStyle& style)
 {
-    Props p(e);
+    SvgProps p(e);
     p.set(QStringLiteral("stroke"), (current ? style.currentGuide : style.guide).name());
     p.set(QStringLiteral("fill"), QStringLiteral("none"));
     p.set(QStringLiteral("stroke-width"), current ? QStringLiteral("2") : QStringLiteral("1.6"));
@@ -140,27 +88,80 @@ void makeGuide(QDomElement e, bool current, const ArtStyle& style)
     p.commit();
 }
 
-// Restyles `e` and everything below it; removes guides when they are hidden.
-void restyleTree(QDomElement e, const QColor& ink, const ArtStyle& style, bool inGuide)
+// Restyles `e` and everything below it; removes guides when they are hidden
+// and what the learner has rubbed out.
+void restyleTree(QDomElement e, ArtStyle::Role role, const ArtStyle& style, bool inGuide)
 {
-    const bool guide = inGuide || isGuide(e);
-    if (guide && !style.showGuides) {
+    const bool guide = inGuide || LessonSource::isGuide(e);
+    if ((guide && !style.showGuides) || style.rubbedOut.contains(e.attribute(QStringLiteral("id")))
+        || e.tagName() == QLatin1String("desc") || e.tagName() == QLatin1String("title")) {
         e.parentNode().removeChild(e);
         return;
     }
-    if (e.tagName() == QLatin1String("desc") || e.tagName() == QLatin1String("title")) {
-        e.parentNode().removeChild(e);
-        return;
-    }
+    const bool muted = role == ArtStyle::Role::Muted;
     if (guide)
-        makeGuide(e, ink == style.strong, style);
+        makeGuide(e, !muted, style);
     else
-        restyleElement(e, ink, style);
+        restyleElement(e, muted ? style.muted : style.strong, muted, style);
     QList<QDomElement> children;
     for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
         children.append(c);
     for (const QDomElement& c : children)
-        restyleTree(c, ink, style, guide);
+        restyleTree(c, role, style, guide);
+}
+
+// The parts of a layer: its children but the instruction and the title.
+QList<QDomElement> partsOf(const QDomElement& layer)
+{
+    QList<QDomElement> parts;
+    for (QDomElement e = layer.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        if (e.tagName() != QLatin1String("desc") && e.tagName() != QLatin1String("title"))
+            parts.append(e);
+    return parts;
+}
+
+bool isDashed(const SvgProps& p)
+{
+    const QString dashes = p.get(QStringLiteral("stroke-dasharray")).trimmed();
+    return !dashes.isEmpty() && dashes != QLatin1String("none");
+}
+
+QStringList paintsOf(const SvgProps& p)
+{
+    QStringList paints;
+    for (const QString& prop : {QStringLiteral("stroke"), QStringLiteral("fill")})
+        if (p.has(prop) && SvgProps::isPaint(p.get(prop)))
+            paints << p.get(prop).trimmed();
+    return paints;
+}
+
+// What a step part paints with and whether it dashes, over its whole tree.
+void readPaint(const QDomElement& e, StepPart* part)
+{
+    const SvgProps p(e);
+    part->dashed = part->dashed || isDashed(p);
+    part->paints += paintsOf(p);
+    for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
+        readPaint(c, part);
+}
+
+Step readStep(const QDomElement& layer, const QString& text)
+{
+    Step step;
+    step.text = text;
+    const SvgProps own(layer);
+    step.dashed = isDashed(own);
+    step.paints = paintsOf(own);
+    step.rubOut = layer.attribute(QStringLiteral("data-rub-out")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QDomElement& e : partsOf(layer)) {
+        StepPart part;
+        part.title = e.firstChildElement(QStringLiteral("title")).text().simplified();
+        part.id = e.attribute(QStringLiteral("id"));
+        part.guide = LessonSource::isGuide(e);
+        readPaint(e, &part);
+        step.parts.push_back(part);
+    }
+    return step;
 }
 
 // Qt's XML code walks a document by recursion: a source nested a few
@@ -264,6 +265,7 @@ std::optional<LessonSource> LessonSource::read(const QString& path, const QByteA
         if (text.isEmpty())
             return fail(QStringLiteral("step layer %1 has no <desc> instruction").arg(i + 1));
         source.m_instructions << text;
+        source.m_steps.push_back(readStep(layers[i], text));
     }
     return source;
 }
@@ -274,19 +276,46 @@ QByteArray LessonSource::styled(const ArtStyle& style) const
     QDomElement root = doc.documentElement();
     const QList<QDomElement> layers = layersOf(root);
     for (int i = 0; i < layers.size(); ++i) {
-        const auto role = size_t(i) < style.roles.size() ? style.roles[size_t(i)] : ArtStyle::Role::Hidden;
+        auto role = size_t(i) < style.roles.size() ? style.roles[size_t(i)] : ArtStyle::Role::Hidden;
+        if (style.soloStep && style.soloStep != i + 1)
+            role = ArtStyle::Role::Hidden;
         QDomElement layer = layers[i];
         if (role == ArtStyle::Role::Hidden) {
             root.removeChild(layer);
             continue;
         }
+        if (style.soloStep) {
+            const QList<QDomElement> parts = partsOf(layer);
+            for (int k = 0; k < parts.size(); ++k)
+                if (k != style.soloPart)
+                    layer.removeChild(parts[k]);
+        }
         // Inkscape may hide a layer while it is being edited; every page shows it.
-        Props visible(layer);
+        SvgProps visible(layer);
         visible.remove(QStringLiteral("display"));
         visible.commit();
-        restyleTree(layer, role == ArtStyle::Role::Muted ? style.muted : style.strong, style, false);
-        if (style.strokeScale != 1.0 && !Props(layer).has(QStringLiteral("stroke-width")))
+        restyleTree(layer, role, style, false);
+        if (style.strokeScale != 1.0 && !SvgProps(layer).has(QStringLiteral("stroke-width")))
             layer.setAttribute(QStringLiteral("stroke-width"), QString::number(style.strokeScale));
     }
     return doc.toByteArray(-1);
+}
+
+QList<QDomElement> LessonSource::stepLayers(const QDomDocument& document)
+{
+    return layersOf(document.documentElement());
+}
+
+bool LessonSource::isGuide(const QDomElement& e)
+{
+    return e.attribute(QStringLiteral("class")).split(QLatin1Char(' ')).contains(QLatin1String("guide"));
+}
+
+QSet<QString> LessonSource::rubbedOutBy(int step) const
+{
+    QSet<QString> ids;
+    for (int i = 0; i < step && i < stepCount(); ++i)
+        for (const QString& id : m_steps[size_t(i)].rubOut)
+            ids.insert(id);
+    return ids;
 }

@@ -109,6 +109,15 @@ PageRenderer::PageRenderer(const LessonSource& source) : m_source(source)
         --m_textSize;
 }
 
+double PageRenderer::panelShare(int step) const
+{
+    const QRectF rect = instructionRect(m_source.row().layout);
+    const QFontMetricsF metrics(font(kSmallestText, false));
+    return metrics.boundingRect(rect, Qt::AlignLeft | Qt::TextWordWrap, m_source.instructions().at(step - 1))
+               .height()
+           / rect.height();
+}
+
 ArtStyle PageRenderer::baseStyle()
 {
     ArtStyle style;
@@ -137,6 +146,7 @@ QImage PageRenderer::page(int step, int* textSize) const
                               : i < step        ? ArtStyle::Role::Muted
                                                 : ArtStyle::Role::Hidden);
     style.showGuides = !last;
+    style.rubbedOut = m_source.rubbedOutBy(step);
     renderSvg(p, m_source.styled(style), QRectF(QPointF(0, 0), image.size()));
 
     // A lesson whose text is too long still previews, so its author sees why.

@@ -26,6 +26,9 @@ public:
     int textSize() const { return m_textSize; }
     // The first step whose instruction does not fit at kSmallestText, or 0.
     int overlongStep() const { return m_overlongStep; }
+    // How much of its panel's height the instruction of `step` takes at
+    // kSmallestText: what is left is the room a longer translation has.
+    double panelShare(int step) const;
 
     static ArtStyle baseStyle();
 

@@ -132,6 +132,17 @@ std::vector<double> chime()
     return out;
 }
 
+// Three quick pings climbing to a high one, each with a bell's partial:
+// the coach's three stars.
+std::vector<double> threeStars()
+{
+    auto out = silence(0.45);
+    const double notes[] = {1318.5, 1568.0, 2093.0};
+    for (int k = 0; k < 3; ++k)
+        addTone(out, 0.055 * k, notes[k] * 0.97, notes[k], 0.012, 0.05 + 0.05 * k, k == 2 ? 1.0 : 0.7, 0.35);
+    return out;
+}
+
 }  // namespace
 
 QStringList SoundSynth::names()
@@ -158,6 +169,8 @@ std::vector<float> SoundSynth::synthesise(const QString& name)
         raw = breathDown();
     else if (name == QLatin1String("sndRegSuccess"))
         raw = chime();
+    else if (name == QLatin1String("sndThreeStars"))
+        raw = threeStars();
     else
         return {};
 

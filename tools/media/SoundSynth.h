@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <vector>
 
-// The program's seven short sounds, synthesised from a few lines of maths
+// The program's short sounds, synthesised from a few lines of maths
 // each. Deterministic: the same build always gives the same samples.
 class SoundSynth {
 public:

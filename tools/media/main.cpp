@@ -9,14 +9,18 @@
 //   doodle-media check SOURCE...   (the ink each page adds; faults fail)
 //   doodle-media sheets LESSON OUTDIR SOURCE...
 //   doodle-media pictures OUT.png SCALE PICTURE...   (small ones enlarged, pixels kept)
+//   doodle-media steps SOURCE OUTFILE   (the lesson's step file)
+//   doodle-media steps-check STEPDIR   (every page of the catalogue has its entry)
 #include "ContactSheet.h"
 #include "LessonCheck.h"
+#include "LessonRules.h"
 #include "LessonSource.h"
 #include "OutputFile.h"
 #include "PackWriter.h"
 #include "PageRenderer.h"
 #include "PaletteBmp.h"
 #include "SoundSynth.h"
+#include "StepWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,7 +59,8 @@ std::optional<LessonSource> loadLesson(const QString& sourcePath, QString* error
 }
 
 // What keeps a lesson out of the build: an instruction too long for its
-// panel, a page that adds nothing or draws over most of the picture.
+// panel, a page that adds nothing or draws over most of the picture, a
+// source that breaks the rules of FORMAT.md.
 QStringList faultsOf(const QString& path, const LessonSource& source, const PageRenderer& renderer,
                      QString* report = nullptr)
 {
@@ -70,7 +75,7 @@ QStringList faultsOf(const QString& path, const LessonSource& source, const Page
     const LessonCheck check = LessonCheck::measure(path, source, renderer);
     if (report)
         *report = check.report();
-    return faults + check.faults();
+    return faults + LessonRules::faults(path, source) + check.faults();
 }
 
 int lesson(const QStringList& a)
@@ -290,6 +295,48 @@ int pictures(const QStringList& a)
     return 0;
 }
 
+int steps(const QStringList& a)
+{
+    if (a.size() != 2)
+        return fail(QStringLiteral("usage: steps SOURCE OUTFILE"));
+    QString error;
+    const auto source = loadLesson(a[0], &error);
+    if (!source)
+        return fail(error);
+    const auto steps = StepWriter::build(*source, a[0], &error);
+    if (!steps)
+        return fail(error);
+    QDir().mkpath(QFileInfo(a[1]).absolutePath());
+    if (!OutputFile::write(steps->toJson(), a[1], &error))
+        return fail(error);
+    return 0;
+}
+
+// Reads every lesson's installed step file as the program does.
+int stepsCheck(const QStringList& a)
+{
+    if (a.size() != 1)
+        return fail(QStringLiteral("usage: steps-check STEPDIR"));
+    QStringList faults;
+    qint64 bytes = 0;
+    for (const LessonRow& row : MediaCatalogue::lessons().rows()) {
+        const QString path = QDir(a[0]).filePath(LessonSteps::fileName(row.lesson));
+        const LessonSteps::Expected expected{row.lesson, row.firstPage, row.lastPage,
+                                             MediaCatalogue::pageSize(row.layout)};
+        QString error;
+        if (!LessonSteps::load(path, expected, &error))
+            faults << error;
+        bytes += QFileInfo(path).size();
+    }
+    if (bytes > StepWriter::kMostInstalledBytes)
+        faults << QStringLiteral("the step files come to %1 bytes, more than %2")
+                      .arg(bytes)
+                      .arg(StepWriter::kMostInstalledBytes);
+    for (const QString& fault : faults)
+        err() << "doodle-media: " << fault << Qt::endl;
+    return faults.isEmpty() ? 0 : 1;
+}
+
 // The offscreen platform complains about a missing runtime folder it never
 // uses; a build log of 60 such lines hides the messages that matter.
 QtMessageHandler standardHandler = nullptr;
@@ -327,6 +374,11 @@ int main(int argc, char** argv)
         return sheets(args);
     if (command == QLatin1String("check"))
         return check(args);
-    return fail(QStringLiteral(
-        "usage: doodle-media lesson|pack|decoration|sounds|preview|check|sheets|pictures ..."));
+    if (command == QLatin1String("steps"))
+        return steps(args);
+    if (command == QLatin1String("steps-check"))
+        return stepsCheck(args);
+    return fail(
+        QStringLiteral("usage: doodle-media "
+                       "lesson|pack|decoration|sounds|preview|check|sheets|pictures|steps|steps-check ..."));
 }

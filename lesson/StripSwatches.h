@@ -3,10 +3,11 @@
 #include <QColor>
 #include <QString>
 
-// The colours of the colour strip, left to right, each with the name a
-// learner reads and hears. They come from one table, resources/colours.tsv,
-// from which the strip's picture is drawn as well.
-class StripColours {
+// The swatches of the colour strip, left to right: each one's colour and
+// the name a learner reads and hears. They come from one table,
+// resources/colours.tsv, from which the strip's picture is drawn and the
+// lessons take their colour words as well.
+class StripSwatches {
 public:
     static int count();
     static QColor colour(int index);

@@ -1,0 +1,3 @@
+#include "CoachLog.h"
+
+Q_LOGGING_CATEGORY(lcCoach, "doodlewise.coach", QtWarningMsg)
