@@ -16,11 +16,13 @@ configure: deps
 build: configure
 	@cmake --build --preset $(PRESET)
 
-run: build
+run: configure
+	@cmake --build --preset $(PRESET) --target program
 	$(BUILD)/Doodlewise.app/Contents/MacOS/Doodlewise
 
+# The everyday suite: the soak is left to CI and to `ctest -L soak`.
 test: build
-	@ctest --preset $(PRESET)
+	@ctest --preset $(PRESET) --label-exclude soak
 
 # The readers' fuzz targets, built with clang, each run for FUZZ_SECONDS
 # from its seeds in tests/fuzz/corpus; fails on a crash, a leak, an input

@@ -13,11 +13,24 @@
 #include <QMessageBox>
 #include <QOperatingSystemVersion>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QUrl>
 
-QtPlatform::QtPlatform() = default;
+QtPlatform::QtPlatform()
+{
+    // Qt's file dialog writes its history, its folder and its view into
+    // ~/.config/QtProject.conf whenever one closes. The program keeps no
+    // settings between runs, so Qt's user settings go to a folder that lives
+    // as long as the run: the dialog still remembers within it. Should no
+    // such folder be had, Qt keeps its usual place.
+    if (mQtSettings.isValid()) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mQtSettings.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, mQtSettings.path());
+    }
+}
+
 QtPlatform::~QtPlatform() = default;
 
 void QtPlatform::showMessage(const QString& text)
@@ -26,16 +39,22 @@ void QtPlatform::showMessage(const QString& text)
     box.exec();
 }
 
-QString QtPlatform::askSaveFileName(const QString& suggestedName, const FileType& type)
+std::unique_ptr<QFileDialog> QtPlatform::saveDialog(const QString& suggestedName, const FileType& type)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     const QString start = QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(suggestedName);
-    QFileDialog dialog(nullptr, QString(), start, type.filter());
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(type.extension.mid(1));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    auto dialog = std::make_unique<QFileDialog>(nullptr, QString(), start, type.filter());
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(type.extension.mid(1));
+    return dialog;
+}
+
+QString QtPlatform::askSaveFileName(const QString& suggestedName, const FileType& type)
+{
+    const auto dialog = saveDialog(suggestedName, type);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    return dialog->selectedFiles().constFirst();
 }
 
 OutputDevices* QtPlatform::devices()

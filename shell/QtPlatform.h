@@ -2,13 +2,18 @@
 
 #include "Platform.h"
 
+#include <QTemporaryDir>
+
 #include <memory>
 
 class OutputDevices;
+class QFileDialog;
 
 // The product's seam: real dialogs, real sounds, the real browser. Sounds
 // and printing come from the module DeviceModule loads at the first of
 // them; without it sounds stay silent and printing says it is unavailable.
+// Qt's own settings, the file dialog's history among them, last as long as
+// the seam and are kept nowhere in the user's home.
 class QtPlatform final : public Platform {
 public:
     QtPlatform();
@@ -29,10 +34,15 @@ public:
     bool quitRequested() const { return mQuitRequested; }
     int exitStatus() const { return mExitStatus; }
 
+    // The save dialog askSaveFileName shows, at the learner's Pictures folder.
+    static std::unique_ptr<QFileDialog> saveDialog(const QString& suggestedName, const FileType& type);
+
 private:
     // The module's devices, loaded at the first call; nullptr without it.
     OutputDevices* devices();
 
+    // Where Qt's user settings go for this run; removed with the seam.
+    QTemporaryDir mQtSettings;
     bool mQuitRequested = false;
     int mExitStatus = 0;
     bool mDevicesLooked = false;

@@ -1,19 +1,41 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need.
 # Asks apt only for what is missing, so a prepared machine starts at once.
+# Runs apt as root, through sudo for a user who has it; a user with neither
+# is told in one line what to run as root.
 # `install-deps.sh fuzz` adds clang with libFuzzer and its OpenMP, which
 # only `make fuzz` needs.
 set -euo pipefail
 
+# One package a line, so lists added from two sides merge.
 packages=(
-  g++ make cmake ninja-build pkg-config ccache clang-format
-  qt6-base-dev qt6-multimedia-dev qt6-svg-dev
-  libzip-dev libdeflate-dev libimagequant-dev libbenchmark-dev
+  g++
+  make
+  cmake
+  ninja-build
+  pkg-config
+  ccache
+  clang-format
+  qt6-base-dev
+  qt6-multimedia-dev
+  qt6-svg-dev
+  libzip-dev
+  libdeflate-dev
+  libimagequant-dev
+  libbenchmark-dev
   fonts-dejavu-core
-  dpkg-dev file lintian desktop-file-utils appstream
+  dpkg-dev
+  file
+  lintian
+  desktop-file-utils
+  appstream
 )
 if [ "${1:-}" = fuzz ]; then
-  packages+=(clang libclang-rt-14-dev libomp-dev)
+  packages+=(
+    clang
+    libclang-rt-14-dev
+    libomp-dev
+  )
 fi
 
 missing=()
@@ -25,9 +47,21 @@ done
 
 [ ${#missing[@]} -eq 0 ] && exit 0
 
+as_root="apt-get update && apt-get install --no-install-recommends ${missing[*]}"
+tell_root() {
+  echo "tools/install-deps.sh: $1; as root, run: $as_root" >&2
+  exit 1
+}
+
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null 2>&1 || tell_root "packages are missing and sudo is not here"
+  sudo=(sudo)
+fi
+
 echo "Installing: ${missing[*]}"
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if ! "${sudo[@]}" apt-get update -qq ||
+   ! "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"; then
+  tell_root "the packages could not be installed"
+fi

@@ -33,7 +33,8 @@
 #include <string>
 
 // Under AddressSanitizer freed memory is held back on purpose, so the
-// process's size says nothing there; its leak check at exit speaks instead.
+// process's size says nothing there: the sanitizer's own count of the bytes
+// in use speaks instead, and its leak check at exit.
 #if defined(__SANITIZE_ADDRESS__)
 #define DOODLE_SANITIZED 1
 #elif defined(__has_feature)
@@ -41,16 +42,27 @@
 #define DOODLE_SANITIZED 1
 #endif
 #endif
+#ifdef DOODLE_SANITIZED
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace {
 
 // clang-format off
+#ifndef DOODLE_SANITIZED
 constexpr int kLessons      = 500;     // opened and closed through the index
 constexpr int kWarmUp       = 100;     // lessons before the first measurement
+#else
+// Ten times slower under the sanitizers: every lesson once to warm up, then
+// thirty more, each as busy as in the long session.
+constexpr int kLessons      = 80;
+constexpr int kWarmUp       = 50;
+#endif
 constexpr int kTurnsEach    = 10;      // page turns per lesson: 5,000 in all
 constexpr int kStrokesEach  = 4;       // strokes per lesson ...
 constexpr int kStepsEach    = 50;      // ... of this many drag steps: 100,000 in all
 constexpr int kSaveEvery[]  = {0, 2};  // lessons i with i % 5 in here save: 200 in all
+constexpr int kSaves        = kLessons / 5 * 2;
 // What may be gained after the warm-up. Each lesson's drawing and its undo
 // history go with its window, so nothing of them should stay; the margin is
 // for the allocator's own bookkeeping.
@@ -60,15 +72,26 @@ constexpr int kDescriptorTolerance = 0;
 
 // The memory the process holds, once the allocator has given back to the
 // system what is free: otherwise the reading depends on whether the heap's
-// top happened to be trimmed, which swings it by 10 MiB.
+// top happened to be trimmed, which swings it by 10 MiB. Under the
+// sanitizers, the bytes allocated and not yet freed.
+#ifdef DOODLE_SANITIZED
+constexpr const char* kMemoryMeasure = "memory in use";
+#else
+constexpr const char* kMemoryMeasure = "resident memory";
+#endif
+
 double residentMiB()
 {
+#ifdef DOODLE_SANITIZED
+    return double(__sanitizer_get_current_allocated_bytes()) / (1024.0 * 1024.0);
+#else
     malloc_trim(0);
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmRSS:", 0) == 0)
             return std::stod(line.substr(6)) / 1024.0;
     return -1;
+#endif
 }
 
 // What the process has open: the targets of its descriptors.
@@ -226,7 +249,7 @@ void TestSoak::longSessionHoldsNothingBack()
     const QStringList files = openFiles();
     qInfo("%d lessons, %d page turns, %d drag steps, %d saves", kLessons, kLessons * kTurnsEach,
           kLessons * kStrokesEach * kStepsEach, mSaved);
-    qInfo("resident memory after the warm-up %.1f MiB, at the end %.1f MiB, at most %.1f MiB", rssStart,
+    qInfo("%s after the warm-up %.1f MiB, at the end %.1f MiB, at most %.1f MiB", kMemoryMeasure, rssStart,
           rssEnd, rssPeak);
     qInfo("open descriptors after the warm-up %d, at the end %d", descriptorsStart, int(files.size()));
 
@@ -235,12 +258,10 @@ void TestSoak::longSessionHoldsNothingBack()
     for (const QString& file : files)
         QVERIFY2(!file.startsWith(mSaves.path()) && !file.endsWith(QLatin1String("ZLKResources")),
                  qPrintable(file));
-#ifndef DOODLE_SANITIZED
     QVERIFY2(rssEnd - rssStart <= kRssToleranceMiB,
              qPrintable(QStringLiteral("grew by %1 MiB").arg(rssEnd - rssStart)));
-#endif
     // Every save a whole picture of the canvas, and nothing half-written beside them.
-    QCOMPARE(mSaved, 200);
+    QCOMPARE(mSaved, kSaves);
     const QStringList saved = QDir(mSaves.path()).entryList(QDir::Files | QDir::Hidden);
     QVERIFY(!saved.isEmpty());
     for (const QString& name : saved) {
