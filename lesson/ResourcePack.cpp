@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 #include <libdeflate.h>
 #include <zip.h>
 
@@ -11,6 +12,36 @@ namespace {
 
 // libzip takes an empty file for an empty archive; a real pack never is.
 const char* const kEmpty = "Not a zip archive (an empty file)";
+
+// The most entries a pack's directory may list. A page pack holds one entry
+// per page, 283 today, and each language's pack will hold the same; this
+// leaves room for seven times as many lessons. libzip parses the whole
+// directory at every page change, and a pack listing a hundred thousand
+// entries made each change take over half a second: such a pack is damaged.
+constexpr quint64 kMostEntries = 2048;
+
+// The end record a pack without a comment closes with: 22 bytes.
+constexpr qint64 kEndRecord = 22;
+
+// How many entries the end record at the end of `tail` lists; nothing when
+// the bytes are no such record (a comment after it, or no zip at all), and
+// libzip is left to find the directory.
+std::optional<quint64> listedEntries(const QByteArray& tail)
+{
+    if (tail.size() != kEndRecord || !tail.startsWith("PK\x05\x06")
+        || qFromLittleEndian<quint16>(tail.constData() + 20) != 0)
+        return std::nullopt;
+    // A count of 0xffff says the real one is in a zip64 record, and is too
+    // many either way.
+    return qFromLittleEndian<quint16>(tail.constData() + 10);
+}
+
+QString tooManyEntries(quint64 listed)
+{
+    return QStringLiteral("Not a page pack (its directory lists %1 entries, at most %2 expected)")
+        .arg(listed)
+        .arg(kMostEntries);
+}
 
 }  // namespace
 
@@ -23,6 +54,13 @@ ResourcePack::ResourcePack(const QString& path)
     if (info.isFile() && info.size() == 0) {
         mFailure = QString::fromLatin1(kEmpty);
         return;
+    }
+    // The count is looked at before libzip reads the directory it counts.
+    if (info.isFile() && info.size() >= kEndRecord) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly) && file.seek(info.size() - kEndRecord))
+            if (tooMany(file.read(kEndRecord)))
+                return;
     }
     zip_error_t error;
     zip_error_init(&error);
@@ -42,6 +80,8 @@ ResourcePack::ResourcePack(QByteArray bytes, FromBytes) : mBytes(std::move(bytes
         mFailure = QString::fromLatin1(kEmpty);
         return;
     }
+    if (tooMany(mBytes.right(kEndRecord)))
+        return;
     zip_error_t error;
     zip_error_init(&error);
     open(zip_source_buffer_create(mBytes.constData(), zip_uint64_t(mBytes.size()), 0, &error), error);
@@ -53,12 +93,30 @@ void ResourcePack::open(zip_source_t* source, zip_error_t& error)
     if (source)
         mZip = zip_open_from_source(source, ZIP_RDONLY, &error);
     if (mZip) {
+        // A directory that the end record did not count (one behind a
+        // comment or a zip64 record) is counted once libzip has read it.
+        const zip_int64_t entries = zip_get_num_entries(mZip, 0);
+        if (entries >= 0 && quint64(entries) > kMostEntries) {
+            zip_discard(mZip);
+            mZip = nullptr;
+            mFailure = tooManyEntries(quint64(entries));
+            return;
+        }
         mState = State::Open;
         return;
     }
     if (source)
         zip_source_free(source);
     mFailure = QString::fromUtf8(zip_error_strerror(&error));
+}
+
+bool ResourcePack::tooMany(const QByteArray& endRecord)
+{
+    const std::optional<quint64> listed = listedEntries(endRecord);
+    if (!listed || *listed <= kMostEntries)
+        return false;
+    mFailure = tooManyEntries(*listed);
+    return true;
 }
 
 ResourcePack::~ResourcePack()

@@ -11,7 +11,8 @@ struct zip_source;
 // The resource pack, opened read-only for as long as the object lives: a
 // zip file whose root holds one complete BMP file per page, stored or
 // deflated. Each page change opens it afresh and lets it go, so nothing of
-// it is kept.
+// it is kept. A pack whose directory lists far more entries than pages
+// exist is not opened at all: it is damaged.
 class ResourcePack {
 public:
     enum class State { Open, Missing, NotAPack };
@@ -26,7 +27,8 @@ public:
 
     State state() const { return mState; }
     // Why the pack would not open, in libzip's words ("Not a zip archive",
-    // "Read error: Permission denied"), so a damaged pack and an unreadable
+    // "Read error: Permission denied") or, for a directory of far too many
+    // entries, "Not a page pack (...)", so a damaged pack and an unreadable
     // one are told apart in the log; empty when it opened or is missing.
     QString failure() const { return mFailure; }
     // The whole entry, stored or deflated, checked against its CRC; nothing
@@ -40,6 +42,9 @@ private:
     ResourcePack(QByteArray bytes, FromBytes);
     // Opens the archive `source` reads; frees `source` when that fails.
     void open(zip_source* source, zip_error& error);
+    // True, with the failure said, when the pack's end record lists more
+    // entries than a page pack can need.
+    bool tooMany(const QByteArray& endRecord);
 
     QByteArray mBytes;  // an in-memory pack's bytes; outlive mZip, which reads them
     zip* mZip = nullptr;

@@ -118,11 +118,13 @@ void TestPaletteBitmap::leavesOtherFilesToQt_data()
     QTest::newRow("height -5000")       << changed(22, quint32(-5000));
     QTest::newRow("data at 4 GiB - 1")  << changed(10, 0xffffffffu);
     QTest::newRow("data in the palette") << changed(10, 54);
-    // Four bytes changed in an installed picture once killed the program
-    // at start-up; the fuzzer keeps the same file among its seeds.
-    QFile seed(QStringLiteral(DOODLE_FUZZ_CORPUS "/palette-bitmap/colour-count-negative-as-signed.bmp"));
-    seed.open(QIODevice::ReadOnly);
-    QTest::newRow("the start-up crash") << seed.readAll();
+    // Four bytes changed in an installed picture once killed the program at
+    // start-up; the fuzzer keeps the same file among its seeds.
+    QFile dog(QStringLiteral(DOODLE_RESOURCES_DIR "/L1-Dog.bmp"));
+    dog.open(QIODevice::ReadOnly);
+    QByteArray crash = dog.readAll();
+    put32(crash, 46, 0x80000000u);
+    QTest::newRow("the start-up crash") << crash;
     // clang-format on
 }
 

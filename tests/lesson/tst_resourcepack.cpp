@@ -48,6 +48,15 @@ QByteArray bmpHeader(int width, int height, int bits, int compression, int colou
     return b + QByteArray(palette, '\0');
 }
 
+// Page 1 and then `count` - 1 empty entries.
+QByteArray packOfEntries(int count)
+{
+    std::vector<HandMadePack::Entry> entries{HandMadePack::entry("1.bmp", PackFixture::pagePicture(1), 0)};
+    for (int i = 1; i < count; ++i)
+        entries.push_back(HandMadePack::entry("x" + QByteArray::number(i), QByteArray(), 0));
+    return HandMadePack::zip(entries);
+}
+
 }  // namespace
 using Outcome = PageLoader::Outcome;
 
@@ -67,6 +76,8 @@ private slots:
     void damagedEntries_data();
     void damagedEntries();
     void eightBitPages();
+    void directoryOfTooManyEntries_data();
+    void directoryOfTooManyEntries();
 
 private:
     QString path(const QString& name) const { return QDir(mDir.path()).filePath(name); }
@@ -339,6 +350,50 @@ void TestResourcePack::eightBitPages()
     QCOMPARE(result.outcome, Outcome::Loaded);
     QCOMPARE(result.picture.format(), QImage::Format_Indexed8);
     QCOMPARE(result.picture.convertToFormat(QImage::Format_RGB32), page);
+}
+
+void TestResourcePack::directoryOfTooManyEntries_data()
+{
+    // clang-format off
+    QTest::addColumn<QByteArray>("pack");
+    QTest::addColumn<QString>("failure");  // empty: it opens
+    const auto tooMany = [](int listed) {
+        return QStringLiteral("Not a page pack (its directory lists %1 entries, at most 2048 expected)").arg(listed);
+    };
+    // With a comment the end record is not the last 22 bytes: libzip finds it.
+    QByteArray commented = packOfEntries(3000);
+    commented.chop(2);
+    commented += QByteArray("\x07\x00", 2) + "comment";
+    // An end record alone, its count decided on before anything else is read.
+    QByteArray endRecord("PK\x05\x06", 4);
+    endRecord += QByteArray(4, '\0') + QByteArray("\xff\xff\xff\xff", 4) + QByteArray(10, '\0');
+    QTest::newRow("as many entries as allowed") << packOfEntries(2048) << "";
+    QTest::newRow("one too many")               << packOfEntries(2049) << tooMany(2049);
+    QTest::newRow("too many behind a comment")  << commented << tooMany(3000);
+    QTest::newRow("an end record listing 65,535 entries and nothing else") << endRecord << tooMany(65535);
+    // clang-format on
+}
+
+void TestResourcePack::directoryOfTooManyEntries()
+{
+    QFETCH(QByteArray, pack);
+    QFETCH(QString, failure);
+    const QString file = path(QStringLiteral("many.zip"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(pack) == pack.size());
+    out.close();
+
+    const ResourcePack onDisk(file);
+    const ResourcePack inMemory = ResourcePack::inMemory(pack);
+    QCOMPARE(onDisk.failure(), failure);
+    QCOMPARE(inMemory.failure(), failure);
+    if (!failure.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("cannot open the resource pack")));
+    // Damaged: message 703 at the next page change.
+    const Outcome outcome = failure.isEmpty() ? Outcome::Loaded : Outcome::PackNotAPack;
+    QCOMPARE(PageLoader::fetch(file, 1).outcome, outcome);
+    QCOMPARE(PageLoader::fetch(inMemory, 1).outcome, outcome);
 }
 
 DOODLE_TEST_MAIN(TestResourcePack)

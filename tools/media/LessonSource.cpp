@@ -68,7 +68,7 @@ void restyleElement(QDomElement e, const QColor& ink, bool muted, const ArtStyle
         if (!SvgProps::isPaint(v))
             continue;
         p.set(prop, prop == QLatin1String("fill") && SvgProps::isWhite(v) ? style.paper.name()
-                                                                        : paintFor(v, ink, muted, style));
+                                                                          : paintFor(v, ink, muted, style));
     }
     if (style.strokeScale != 1.0 && p.has(QStringLiteral("stroke-width"))) {
         const double w = p.get(QStringLiteral("stroke-width")).remove(QStringLiteral("px")).toDouble();
