@@ -9,7 +9,7 @@
 namespace {
 
 struct Entry {
-    const char* name;   // as in the table; shown through the "Colour" translations
+    const char* name;    // as in the table; shown through the "Colour" translations
     const char* colour;  // "#rrggbb"
 };
 
