@@ -86,6 +86,8 @@ void TestMenuBar::itemsInOrder_data()
     QTest::newRow("oval") << "ToolsOval" << "Oval" << "Ctrl+3";
     QTest::newRow("smaller pen") << "ToolsSmallerPen" << "Smaller Pen" << "[";
     QTest::newRow("bigger pen") << "ToolsBiggerPen" << "Bigger Pen" << "]";
+    QTest::newRow("check") << "ToolsCheckMyDrawing" << "Check My Drawing" << "Ctrl+K";
+    QTest::newRow("step lines") << "ToolsShowStepLines" << "Show Step Lines" << "Ctrl+T";
     QTest::newRow("help") << "HelpHelp" << "Doodlewise &Help" << "Ctrl+H";
     QTest::newRow("about") << "HelpAbout" << "&About Doodlewise" << "";
     // clang-format on
@@ -100,6 +102,8 @@ void TestMenuBar::itemsInOrder()
     QVERIFY(action);
     QCOMPARE(action->text(), caption);
     QCOMPARE(action->shortcut(), QKeySequence(shortcut));
+    // Only the step lines are a setting, ticked while on.
+    QCOMPARE(action->isCheckable(), name == QLatin1String("ToolsShowStepLines"));
 }
 
 void TestMenuBar::menusInOrder()
@@ -113,10 +117,11 @@ void TestMenuBar::menusInOrder()
     }
     QCOMPARE(titles, QStringList({"FileMenu:&File", "EditMenu:&Edit", "NavigationMenu:Navigation",
                                   "ToolsMenu:Tools", "HelpMenu:Help"}));
-    QCOMPARE(itemsInMenus, QStringList({"FileClearDrawingSpace", "FileSave", "FilePrint", "FileQuit",
-                                        "EditUndo", "EditRedo", "FileReturntoIndex", "NavigationPreviousPage",
-                                        "NavigationNextPage", "ToolsPen", "ToolsLine", "ToolsOval",
-                                        "ToolsSmallerPen", "ToolsBiggerPen", "HelpHelp", "HelpAbout"}));
+    QCOMPARE(itemsInMenus,
+             QStringList({"FileClearDrawingSpace", "FileSave", "FilePrint", "FileQuit", "EditUndo",
+                          "EditRedo", "FileReturntoIndex", "NavigationPreviousPage", "NavigationNextPage",
+                          "ToolsPen", "ToolsLine", "ToolsOval", "ToolsSmallerPen", "ToolsBiggerPen",
+                          "ToolsCheckMyDrawing", "ToolsShowStepLines", "HelpHelp", "HelpAbout"}));
     QCOMPARE(bar->itemNames(), itemsInMenus);
 }
 
