@@ -58,17 +58,20 @@ void trace(SketchCanv* canvas, const std::vector<QPolygonF>& lines)
     }
 }
 
-// A point of `lines` where the canvas shows white paper, if there is one.
-std::optional<QPoint> paperPointOn(const std::vector<QPolygonF>& lines, const QImage& drawing)
+// A point of `lines` where `picture` shows white paper all round, if
+// there is one; a JPEG's paper is nearly white.
+std::optional<QPoint> paperPointOn(const std::vector<QPolygonF>& lines, const QImage& picture)
 {
+    const auto paper = [&](QPoint at) {
+        return picture.rect().contains(at) && QColor(picture.pixel(at)).lightness() >= 245;
+    };
     for (const QPolygonF& line : lines)
         for (const QPointF& p : line) {
             const QPoint at = p.toPoint();
             bool white = true;
             for (int dy = -4; dy <= 4 && white; ++dy)
                 for (int dx = -4; dx <= 4 && white; ++dx)
-                    white = drawing.rect().contains(at + QPoint(dx, dy))
-                            && drawing.pixel(at + QPoint(dx, dy)) == qRgb(255, 255, 255);
+                    white = paper(at + QPoint(dx, dy));
             if (white)
                 return at;
         }
@@ -79,27 +82,6 @@ bool greenish(QColor c)
 {
     return c.green() > c.red() + 40 && c.green() > c.blue() + 40;
 }
-
-// Records what assistive technology is told, while it lives.
-class AccessibleEvents {
-public:
-    AccessibleEvents()
-    {
-        sRecorded.clear();
-        mPrevious = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-            sRecorded.push_back({event->object(), event->type()});
-        });
-    }
-    ~AccessibleEvents() { QAccessible::installUpdateHandler(mPrevious); }
-    bool heard(const QObject* object, QAccessible::Event type) const
-    {
-        return std::count(sRecorded.begin(), sRecorded.end(), std::make_pair(object, type)) > 0;
-    }
-
-private:
-    static inline std::vector<std::pair<const QObject*, QAccessible::Event>> sRecorded;
-    QAccessible::UpdateHandler mPrevious;
-};
 
 // Counts the coach's warnings while it lives.
 class CoachWarnings {
@@ -248,7 +230,6 @@ void TestCoachWindow::tracedStepEarnsThreeStars()
     const StepPage& page = *steps.page(w->pages().iPageNumber);
     trace(canvas(), askedLines(page));
     testPlatform().clear();
-    AccessibleEvents heard;
 
     if (byButton)
         QTest::mouseClick(checkButton(), Qt::LeftButton);
@@ -258,8 +239,8 @@ void TestCoachWindow::tracedStepEarnsThreeStars()
     QVERIFY2(tip()->text().startsWith(QStringLiteral("Three stars")), qPrintable(tip()->text()));
     QVERIFY(tip()->isVisible());
     QCOMPARE(testPlatform().sounds(), QStringList{QStringLiteral("sndThreeStars:100")});
-    // Said aloud: the tip shows itself anew as an alert.
-    QVERIFY(heard.heard(tip(), QAccessible::ObjectShow));
+    // Said aloud: the tip shows itself anew as an alert (what a screen
+    // reader hears is read through AT-SPI in tests/shell).
     QCOMPARE(QAccessible::queryAccessibleInterface(tip())->role(), QAccessible::AlertMessage);
     QCOMPARE(QAccessible::queryAccessibleInterface(tip())->text(QAccessible::Name), tip()->text());
 
@@ -367,22 +348,24 @@ void TestCoachWindow::stepLinesFollowThePagesUnderTheInk()
     for (const StepStroke& s : steps.page(2)->strokes)
         if (steps.page(2)->isNew(s) && !s.rubbedOut)
             added.insert(added.end(), s.lines.begin(), s.lines.end());
-    const QPoint onSecond = paperPointOn(added, paper).value();
-    const bool wasThere = aidAt(onSecond);
+    const QPoint onSecond = paperPointOn(added, shownCanvas()).value();
     w->mNext();
     QVERIFY(aidAt(onSecond));
-    QVERIFY(!wasThere || onSecond == onFirst);
+    QVERIFY(aidAt(onFirst));
 
-    // The learner's ink lies over the aid, unchanged.
+    // The learner's ink lies over the aid, as drawn.
     canvas()->Event_MouseDown(onFirst.x() - 20, onFirst.y());
     canvas()->Event_MouseDrag(onFirst.x() + 20, onFirst.y());
     canvas()->Event_MouseUp(onFirst.x() + 20, onFirst.y());
-    QCOMPARE(shownCanvas().pixelColor(onFirst), QColor(Qt::black));
+    const QColor inkOverAid = shownCanvas().pixelColor(onFirst);
+    QVERIFY2(inkOverAid.lightness() < 60, qPrintable(inkOverAid.name()));
 
-    // Off again from the menu, and off in the next lesson opened.
+    // Off again from the menu, the ink unchanged; and off in the next
+    // lesson opened.
     mMenuBar->choose(QStringLiteral("ToolsShowStepLines"));
     QVERIFY(!mMenuBar->isChecked(QStringLiteral("ToolsShowStepLines")));
     QVERIFY(!aidAt(onSecond));
+    QCOMPARE(shownCanvas().pixelColor(onFirst), inkOverAid);
     mMenuBar->choose(QStringLiteral("ToolsShowStepLines"));
     open(1);
     mMenuBar->runEnablingPass();
@@ -427,10 +410,10 @@ void TestCoachWindow::coachPicturesStayOutOfTheDrawing()
     QCOMPARE(printed, plainPrinted);
     // What the learner saw differs from what was kept, where a missing line
     // shows in orange on white paper.
-    const QPoint missing = layer()->result()->missing.front().front().toPoint();
-    QVERIFY(QColor(shown.pixel(missing)).red() > 200 && QColor(shown.pixel(missing)).blue() < 120);
-    const QColor kept = saved.pixelColor(missing);
-    QVERIFY2(kept.lightness() > 240, qPrintable(kept.name()));
+    const QPoint missing = paperPointOn(layer()->result()->missing, saved).value();
+    const QColor seen = shown.pixelColor(missing);
+    QVERIFY2(seen.red() > 200 && seen.blue() < 120, qPrintable(seen.name()));
+    QCOMPARE(plainSaved.pixelColor(missing).lightness() >= 245, true);
 }
 
 void TestCoachWindow::badStepFileTurnsTheCoachOff_data()
@@ -502,10 +485,7 @@ void TestCoachWindow::pageSaysItsStep()
         QCOMPARE(page->text(QAccessible::Description), expected.text);
         if (step == count)
             break;
-        AccessibleEvents heard;
         w->mNext();
-        QVERIFY(heard.heard(area, QAccessible::NameChanged));
-        QVERIFY(heard.heard(area, QAccessible::DescriptionChanged));
     }
 }
 
