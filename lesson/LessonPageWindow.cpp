@@ -190,18 +190,30 @@ void LessonPageWindow::nameControls()
 {
     // Captions such as "+" or "<" say little when read out. The labels are
     // read as their text, the page area as the step it shows.
+    // clang-format off
     const std::pair<QWidget*, const char*> names[] = {
-        {cvGraphic, QT_TR_NOOP("Lesson page")},   {cvDraw, QT_TR_NOOP("Drawing area")},
-        {bbClear, QT_TR_NOOP("Clear drawing")},   {bbPrevious, QT_TR_NOOP("Previous page")},
-        {bbNext, QT_TR_NOOP("Next page")},        {bbCheck, QT_TR_NOOP("Check My Drawing")},
-        {bbIndex, QT_TR_NOOP("Return to index")}, {bbPen, QT_TR_NOOP("Pen")},
-        {bbEraser, QT_TR_NOOP("Eraser")},         {bbPlus, QT_TR_NOOP("Lighter")},
-        {bbMinus, QT_TR_NOOP("Darker")},          {cvPenColor, QT_TR_NOOP("Pen colors")},
-        {penSize, QT_TR_NOOP("Pen size")},        {bbBigger, QT_TR_NOOP("Bigger pen")},
-        {bbSmaller, QT_TR_NOOP("Smaller pen")},   {modeButn[0]->parentWidget(), QT_TR_NOOP("Drawing tool")},
-        {modeButn[0], QT_TR_NOOP("Pen")},         {modeButn[1], QT_TR_NOOP("Line")},
-        {modeButn[2], QT_TR_NOOP("Oval")},        {modeButn2, QT_TR_NOOP("Brush")},
+        {cvGraphic, QT_TR_NOOP("Lesson page")},
+        {cvDraw, QT_TR_NOOP("Drawing area")},
+        {bbClear, QT_TR_NOOP("Clear drawing")},
+        {bbPrevious, QT_TR_NOOP("Previous page")},
+        {bbNext, QT_TR_NOOP("Next page")},
+        {bbCheck, QT_TR_NOOP("Check My Drawing")},
+        {bbIndex, QT_TR_NOOP("Return to index")},
+        {bbPen, QT_TR_NOOP("Pen")},
+        {bbEraser, QT_TR_NOOP("Eraser")},
+        {bbPlus, QT_TR_NOOP("Lighter")},
+        {bbMinus, QT_TR_NOOP("Darker")},
+        {cvPenColor, QT_TR_NOOP("Pen colors")},
+        {penSize, QT_TR_NOOP("Pen size")},
+        {bbBigger, QT_TR_NOOP("Bigger pen")},
+        {bbSmaller, QT_TR_NOOP("Smaller pen")},
+        {modeButn[0]->parentWidget(), QT_TR_NOOP("Drawing tool")},
+        {modeButn[0], QT_TR_NOOP("Pen")},
+        {modeButn[1], QT_TR_NOOP("Line")},
+        {modeButn[2], QT_TR_NOOP("Oval")},
+        {modeButn2, QT_TR_NOOP("Brush")},
     };
+    // clang-format on
     for (const auto& [control, name] : names)
         if (control)
             control->setAccessibleName(tr(name));
