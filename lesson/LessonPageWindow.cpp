@@ -343,7 +343,10 @@ void LessonPageWindow::mReturnToIndex()
 
 void LessonPageWindow::Timer1_Action()
 {
-    stTip->hide();
+    // The timer is for the tip; an answer the learner asked for since then
+    // stays to be read.
+    if (!stTip->isAnnouncing())
+        stTip->hide();
 }
 
 void LessonPageWindow::_FilePrint_Action()

@@ -239,6 +239,9 @@ void TestCoachWindow::tracedStepEarnsThreeStars()
     QVERIFY2(tip()->text().startsWith(QStringLiteral("Three stars")), qPrintable(tip()->text()));
     QVERIFY(tip()->isVisible());
     QCOMPARE(testPlatform().sounds(), QStringList{QStringLiteral("sndThreeStars:100")});
+    // The tip's timer leaves the answer to be read.
+    w->Timer1_Action();
+    QVERIFY(tip()->isVisible());
     // Said aloud: the tip shows itself anew as an alert (what a screen
     // reader hears is read through AT-SPI in tests/shell).
     QCOMPARE(QAccessible::queryAccessibleInterface(tip())->role(), QAccessible::AlertMessage);
