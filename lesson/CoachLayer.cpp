@@ -12,8 +12,8 @@ CoachLayer::CoachLayer(QWidget* canvas, QSize design) : QWidget(canvas), mDesign
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
-    // A picture over the canvas, not a control: nothing to tell anyone.
-    setAccessibleName(QString());
+    // Named for whoever meets it over the canvas while it shows.
+    setAccessibleName(tr("Step lines"));
     canvas->installEventFilter(this);
     fitToCanvas();
     hide();

@@ -401,6 +401,10 @@ void TestCoachWindow::coachPicturesStayOutOfTheDrawing()
     mMenuBar->choose(QStringLiteral("ToolsCheckMyDrawing"));
     QVERIFY(layer()->result() && !layer()->result()->missing.empty());
     QVERIFY(layer()->showsTracingAid());
+    // With the step lines shown, the learner's frame is the page's: nothing
+    // was searched.
+    QCOMPARE(layer()->result()->alignment.scale, 1.0);
+    QCOMPARE(layer()->result()->alignment.offset, QPointF());
     const QImage shown = shownCanvas();
     // Saving and printing go through the menu, with no press to take the
     // answer away first.
