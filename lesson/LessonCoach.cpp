@@ -89,6 +89,8 @@ bool LessonCoach::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress:
+    // A key that is a shortcut ("]", Backspace) never arrives as a press.
+    case QEvent::ShortcutOverride:
     case QEvent::TabletPress:
     case QEvent::TouchBegin:
         // Gone before the press does anything, an undo included.

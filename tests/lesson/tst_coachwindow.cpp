@@ -280,8 +280,8 @@ void TestCoachWindow::nothingDrawnAsksForTheStep()
 void TestCoachWindow::answerGoesOnAnyPress_data()
 {
     QTest::addColumn<QString>("press");
-    for (const char* press : {"click on the canvas", "click on a button", "key", "undo from the menu",
-                              "next page from the menu", "four seconds"})
+    for (const char* press : {"click on the canvas", "click on a button", "key", "a shortcut's key",
+                              "undo from the menu", "next page from the menu", "four seconds"})
         QTest::newRow(press) << QString::fromLatin1(press);
 }
 
@@ -307,7 +307,14 @@ void TestCoachWindow::answerGoesOnAnyPress()
         QTest::mousePress(control<QWidget>(w, QStringLiteral("bbBigger")), Qt::LeftButton);
     else if (press == QLatin1String("key"))
         QTest::keyPress(w, Qt::Key_Shift);
-    else if (press == QLatin1String("undo from the menu"))
+    else if (press == QLatin1String("a shortcut's key")) {
+        // Bigger Pen's key, which reaches the window only as a shortcut.
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::keyClick(w->windowHandle(), Qt::Key_BracketRight);
+        QCOMPARE(canvas()->pen.iPenSize.pixels(), 4);
+        canvas()->pen.iPenSize = PenSize::atMost(2);
+    } else if (press == QLatin1String("undo from the menu"))
         mMenuBar->choose(QStringLiteral("EditUndo"));
     else if (press == QLatin1String("next page from the menu"))
         mMenuBar->choose(QStringLiteral("NavigationNextPage"));
