@@ -24,11 +24,11 @@ QString LessonCoach::unavailableText()
     return tr("The steps of this lesson could not be read, so the drawing cannot be checked.");
 }
 
-void LessonCoach::openLesson(int lesson)
+void LessonCoach::openLesson(const LessonEntry& lesson)
 {
-    const LessonEntry& entry = LessonCatalogue::lookup(lesson);
-    mSteps = LessonSteps::installed(Installation::resourceFolder(),
-                                    {lesson, entry.iFirstPage, entry.iLastPage, mCanvas->designSize()});
+    mSteps =
+        LessonSteps::installed(Installation::resourceFolder(), {lesson.iLessonNumber, lesson.iFirstPage,
+                                                                lesson.iLastPage, mCanvas->designSize()});
     setStepLinesShown(false);
 }
 

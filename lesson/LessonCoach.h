@@ -9,6 +9,7 @@
 #include <optional>
 
 class CoachLayer;
+struct LessonEntry;
 class QTimer;
 class SketchCanv;
 
@@ -28,7 +29,7 @@ public:
 
     // Reads the lesson's steps from the installation; a file that cannot be
     // used leaves the coach off, with one warning in doodlewise.coach.
-    void openLesson(int lesson);
+    void openLesson(const LessonEntry& lesson);
     bool isAvailable() const { return mSteps.has_value(); }
     // Why the coach is off, for the learner.
     static QString unavailableText();
