@@ -11,6 +11,12 @@
 
 #ifdef __SSE2__
 #include <emmintrin.h>
+// GCC and Clang on x86 compile single functions for newer instruction sets,
+// picked at run time; the build's own baseline stays SSE2.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define DOODLE_HAVE_AVX2_KERNEL 1
+#include <immintrin.h>
+#endif
 #endif
 
 namespace {
@@ -235,6 +241,18 @@ struct DeviceSpans {
     }
 };
 
+// What a vector kernel is handed: the spans of onDevice and a scratch of
+// four floats a buffer column.
+struct RowsJob {
+    const QImage* buffer;
+    const Span* across;
+    const Span* down;
+    int firstColumn;
+    int columns;
+    QImage* out;
+    float* sums;
+};
+
 // Rows first: the buffer rows under a device row are summed by their
 // shares, one channel after another, then the device pixels are taken from
 // that one row. Sums run in the same order in both versions, so they agree
@@ -274,54 +292,61 @@ void onDeviceRowsPlain(const QImage& buffer, const DeviceSpans& spans, QImage& o
 }
 
 #ifdef __SSE2__
-// The same with the channels of a pixel side by side in one register.
-void onDeviceRows(const QImage& buffer, const DeviceSpans& spans, QImage& out)
+// The same with the channels of a pixel side by side in one register. The
+// code is written once (DeviceRows.inc) and compiled here for each
+// instruction set, so that on a processor with AVX every instruction is
+// VEX-encoded and never pays for upper register state that code before it
+// left dirty. None of them may use "fma": a fused multiply-add rounds once
+// where the plain version rounds twice, and the two must agree to the bit.
+namespace sse2 {
+#include "DeviceRows.inc"
+}  // namespace sse2
+#ifdef DOODLE_HAVE_AVX2_KERNEL
+#pragma GCC push_options
+#pragma GCC target("avx")
+namespace avx {
+#include "DeviceRows.inc"
+}  // namespace avx
+#pragma GCC pop_options
+#pragma GCC push_options
+#pragma GCC target("avx2")
+#define DOODLE_WIDE_ROWS 1
+namespace avx2 {
+#include "DeviceRows.inc"
+}  // namespace avx2
+#undef DOODLE_WIDE_ROWS
+#pragma GCC pop_options
+#endif
+
+// Each kernel gets its scratch and raw pointers, so that nothing of the
+// standard library is instantiated for an instruction set of its own.
+template <void (*Kernel)(const RowsJob&)>
+void onDeviceRowsVector(const QImage& buffer, const DeviceSpans& spans, QImage& out)
 {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128 half = _mm_set1_ps(0.5f);
-    // Four floats a buffer column: blue, green, red and an unused one.
     std::vector<float> sums(4 * std::size_t(spans.columns));
-    std::vector<const QRgb*> rowStarts;
-    std::vector<float> rowShares;
-    for (int j = 0; j < out.height(); ++j) {
-        const Span& rows = spans.down[j];
-        rowStarts.clear();
-        rowShares.clear();
-        for (int y = rows.first; y <= rows.last; ++y) {
-            rowStarts.push_back(reinterpret_cast<const QRgb*>(buffer.constScanLine(y)) + spans.firstColumn);
-            rowShares.push_back(rows.share(y));
-        }
-        // Column by column, the rows under the device row in a register.
-        float* sum = sums.data();
-        for (int k = 0; k < spans.columns; ++k, sum += 4) {
-            __m128 column = _mm_setzero_ps();
-            for (std::size_t r = 0; r < rowStarts.size(); ++r) {
-                const __m128i channels = _mm_unpacklo_epi16(
-                    _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(rowStarts[r][k])), zero), zero);
-                column = _mm_add_ps(column, _mm_mul_ps(_mm_set1_ps(rowShares[r]), _mm_cvtepi32_ps(channels)));
-            }
-            _mm_storeu_ps(sum, column);
-        }
-        auto* dst = reinterpret_cast<QRgb*>(out.scanLine(j));
-        for (int i = 0; i < out.width(); ++i) {
-            const Span& span = spans.across[i];
-            __m128 sum = _mm_setzero_ps();
-            for (int x = span.first; x <= span.last; ++x)
-                sum =
-                    _mm_add_ps(sum, _mm_mul_ps(_mm_set1_ps(span.share(x)),
-                                               _mm_loadu_ps(&sums[4 * std::size_t(x - spans.firstColumn)])));
-            __m128i pixel = _mm_cvttps_epi32(_mm_add_ps(sum, half));
-            pixel = _mm_packus_epi16(_mm_packs_epi32(pixel, pixel), zero);
-            dst[i] = 0xff000000u | std::uint32_t(_mm_cvtsi128_si32(pixel));
-        }
-    }
-}
-#else
-void onDeviceRows(const QImage& buffer, const DeviceSpans& spans, QImage& out)
-{
-    onDeviceRowsPlain(buffer, spans, out);
+    Kernel({&buffer, spans.across.data(), spans.down.data(), spans.firstColumn, spans.columns, &out, sums.data()});
 }
 #endif
+
+using RowsKernel = void (*)(const QImage&, const DeviceSpans&, QImage&);
+
+RowsKernel rowsKernel(BlockReduction::Isa isa)
+{
+    switch (isa) {
+#ifdef __SSE2__
+    case BlockReduction::Isa::Sse2:
+        return onDeviceRowsVector<sse2::rows>;
+#ifdef DOODLE_HAVE_AVX2_KERNEL
+    case BlockReduction::Isa::Avx:
+        return onDeviceRowsVector<avx::rows>;
+    case BlockReduction::Isa::Avx2:
+        return onDeviceRowsVector<avx2::rows>;
+#endif
+#endif
+    default:
+        return onDeviceRowsPlain;
+    }
+}
 
 template <typename Rows>
 QImage reduceOnDevice(const QImage& buffer, const DeviceGrid& grid, QRect device, Rows rows)
@@ -339,10 +364,44 @@ QImage reduceOnDevice(const QImage& buffer, const DeviceGrid& grid, QRect device
 
 QImage BlockReduction::onDevice(const QImage& buffer, const DeviceGrid& grid, QRect device)
 {
-    return reduceOnDevice(buffer, grid, device, onDeviceRows);
+    static const RowsKernel best = rowsKernel(bestIsa());
+    return reduceOnDevice(buffer, grid, device, best);
+}
+
+QImage BlockReduction::onDevice(const QImage& buffer, const DeviceGrid& grid, QRect device, Isa isa)
+{
+    return reduceOnDevice(buffer, grid, device, supports(isa) ? rowsKernel(isa) : onDeviceRowsPlain);
 }
 
 QImage BlockReduction::onDevicePlain(const QImage& buffer, const DeviceGrid& grid, QRect device)
 {
     return reduceOnDevice(buffer, grid, device, onDeviceRowsPlain);
+}
+
+bool BlockReduction::supports(Isa isa)
+{
+    switch (isa) {
+    case Isa::Plain:
+        return true;
+#ifdef __SSE2__
+    case Isa::Sse2:
+        return true;
+#ifdef DOODLE_HAVE_AVX2_KERNEL
+    case Isa::Avx:
+        return __builtin_cpu_supports("avx");
+    case Isa::Avx2:
+        return __builtin_cpu_supports("avx2");
+#endif
+#endif
+    default:
+        return false;
+    }
+}
+
+BlockReduction::Isa BlockReduction::bestIsa()
+{
+    for (Isa isa : {Isa::Avx2, Isa::Avx, Isa::Sse2})
+        if (supports(isa))
+            return isa;
+    return Isa::Plain;
 }

@@ -41,4 +41,13 @@ public:
     // The same one channel at a time: the reference the vector code must
     // match bit for bit.
     static QImage onDevicePlain(const QImage& buffer, const DeviceGrid& grid, QRect device);
+
+    // The instruction sets onDevice has code for. It takes the newest this
+    // processor runs; the tests and benchmarks name each one.
+    enum class Isa { Plain, Sse2, Avx, Avx2 };
+    static bool supports(Isa isa);
+    static Isa bestIsa();
+    // onDevice with the code for `isa`, or the plain code where the
+    // processor lacks it.
+    static QImage onDevice(const QImage& buffer, const DeviceGrid& grid, QRect device, Isa isa);
 };

@@ -6,6 +6,8 @@
 #include "PixelProbe.h"
 #include "TestMain.h"
 
+#include <utility>
+
 using namespace probe;
 
 namespace {
@@ -169,9 +171,18 @@ void TestDeviceGrid::vectorCodeMatchesThePlainOne()
 {
     QFETCH(DeviceGrid, grid);
     QFETCH(QRect, part);
+    // Every instruction set this processor runs, and the one picked for it,
+    // against the plain code; the part's odd widths reach each vector
+    // loop's tail.
     const QImage big = noise(120, 90, 23);
     const QRect device = grid.cover(part);
-    QCOMPARE(BlockReduction::onDevice(big, grid, device), BlockReduction::onDevicePlain(big, grid, device));
+    const QImage plain = BlockReduction::onDevicePlain(big, grid, device);
+    QCOMPARE(BlockReduction::onDevice(big, grid, device), plain);
+    using Isa = BlockReduction::Isa;
+    for (const auto& [isa, name] : {std::pair{Isa::Sse2, "SSE2"}, {Isa::Avx, "AVX"}, {Isa::Avx2, "AVX2"}}) {
+        if (BlockReduction::supports(isa))
+            QVERIFY2(BlockReduction::onDevice(big, grid, device, isa) == plain, name);
+    }
 }
 
 void TestDeviceGrid::finePatternIsAveragedNotSampled()
