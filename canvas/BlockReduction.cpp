@@ -324,7 +324,8 @@ template <void (*Kernel)(const RowsJob&)>
 void onDeviceRowsVector(const QImage& buffer, const DeviceSpans& spans, QImage& out)
 {
     std::vector<float> sums(4 * std::size_t(spans.columns));
-    Kernel({&buffer, spans.across.data(), spans.down.data(), spans.firstColumn, spans.columns, &out, sums.data()});
+    Kernel({&buffer, spans.across.data(), spans.down.data(), spans.firstColumn, spans.columns, &out,
+            sums.data()});
 }
 #endif
 

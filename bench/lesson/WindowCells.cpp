@@ -165,14 +165,16 @@ int runWindowCells(IndexWindow* index, int lesson, int steps)
         Tool tool;
         double pressX, pressY;
     };
-    for (const Sweep& sweep : {Sweep{"line-preview", Tool::Line, 0.0, 0.5}, Sweep{"oval-preview", Tool::Oval, 0.03, 0.1}}) {
+    for (const Sweep& sweep :
+         {Sweep{"line-preview", Tool::Line, 0.0, 0.5}, Sweep{"oval-preview", Tool::Oval, 0.03, 0.1}}) {
         Cell cell{sweep.name, {}, {}};
         canvas->iMode = sweep.tool;
         canvas->pen.iPenSize = PenSize::atMost(2);
         QTest::mousePress(handle, Qt::LeftButton, {}, at(sweep.pressX, sweep.pressY));
         for (int i = 0; i < steps; ++i) {
             const double x = 0.5 + 0.5 * ((i * 37) % 100) / 99.0;
-            const double y = sweep.tool == Tool::Line ? ((i * 53) % 100) / 99.0 : 0.75 + 0.2 * ((i * 7) % 10) / 9.0;
+            const double y =
+                sweep.tool == Tool::Line ? ((i * 53) % 100) / 99.0 : 0.75 + 0.2 * ((i * 7) % 10) / 9.0;
             const QPoint to = at(x, y);
             cell.time([&] {
                 QTest::mouseMove(handle, to);
@@ -193,7 +195,9 @@ int runWindowCells(IndexWindow* index, int lesson, int steps)
     // Page turns, alternated with the floor's.
     QTemporaryDir dir;
     const QString loose = dir.filePath(QStringLiteral("page.bmp"));
-    PageLoader::fetch(Installation::packPath(), 153).picture.convertToFormat(QImage::Format_RGB888).save(loose, "BMP");
+    PageLoader::fetch(Installation::packPath(), 153)
+        .picture.convertToFormat(QImage::Format_RGB888)
+        .save(loose, "BMP");
     FloorWindow floor(loose, page->size());
     floor.show();
     QTest::qWaitForWindowExposed(&floor);

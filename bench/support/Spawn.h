@@ -51,7 +51,8 @@ inline Run run(const std::vector<std::string>& argv, const std::string& output =
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    result.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    result.wallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     result.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
                    + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     result.peakMiB = usage.ru_maxrss / 1024.0;
