@@ -66,7 +66,8 @@ void averageRowPlain(const QRgb* r0, const QRgb* r1, const QRgb* r2, QRgb* dst, 
 // Four control pixels at a time. The three rows are summed per channel in
 // 16-bit lanes, then each block's three column sums; the division by nine,
 // rounded, is (s + 4) * 7282 >> 16, exact for every sum up to 9 x 255 + 4.
-inline __m128i columnSums(const QRgb* r0, const QRgb* r1, const QRgb* r2, __m128i& high)
+[[gnu::always_inline]] inline __m128i columnSums(const QRgb* r0, const QRgb* r1, const QRgb* r2,
+                                                 __m128i& high)
 {
     const __m128i zero = _mm_setzero_si128();
     const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r0));
@@ -79,12 +80,13 @@ inline __m128i columnSums(const QRgb* r0, const QRgb* r1, const QRgb* r2, __m128
 }
 
 // One 64-bit half of a (0 low, 1 high), then one of b.
-template <int FromA, int FromB> inline __m128i halves(__m128i a, __m128i b)
+template <int FromA, int FromB> [[gnu::always_inline]] inline __m128i halves(__m128i a, __m128i b)
 {
     return _mm_castpd_si128(_mm_shuffle_pd(_mm_castsi128_pd(a), _mm_castsi128_pd(b), FromA | (FromB << 1)));
 }
 
-void averageRow(const QRgb* r0, const QRgb* r1, const QRgb* r2, QRgb* dst, int width)
+[[gnu::always_inline]] inline void averageRowVector(const QRgb* r0, const QRgb* r1, const QRgb* r2, QRgb* dst,
+                                                    int width)
 {
     const __m128i four = _mm_set1_epi16(4);
     const __m128i reciprocal = _mm_set1_epi16(7282);
@@ -111,6 +113,30 @@ void averageRow(const QRgb* r0, const QRgb* r1, const QRgb* r2, QRgb* dst, int w
         r2 += 4 * S;
     }
     averageRowPlain(r0, r1, r2, dst + x, width - x);
+}
+
+void averageRowSse2(const QRgb* r0, const QRgb* r1, const QRgb* r2, QRgb* dst, int width)
+{
+    averageRowVector(r0, r1, r2, dst, width);
+}
+
+#ifdef DOODLE_HAVE_AVX2_KERNEL
+// The same VEX-encoded, for the reason the device-grid kernels are.
+[[gnu::target("avx")]] void averageRowAvx(const QRgb* r0, const QRgb* r1, const QRgb* r2, QRgb* dst,
+                                          int width)
+{
+    averageRowVector(r0, r1, r2, dst, width);
+}
+#endif
+
+void averageRow(const QRgb* r0, const QRgb* r1, const QRgb* r2, QRgb* dst, int width)
+{
+#ifdef DOODLE_HAVE_AVX2_KERNEL
+    static const auto row = __builtin_cpu_supports("avx") ? averageRowAvx : averageRowSse2;
+#else
+    const auto row = averageRowSse2;
+#endif
+    row(r0, r1, r2, dst, width);
 }
 #else
 void averageRow(const QRgb* r0, const QRgb* r1, const QRgb* r2, QRgb* dst, int width)

@@ -84,7 +84,7 @@ void stage(benchmark::State& state, const std::function<void()>& work)
 
 // Rounds of the program's way and the floor, one after the other, so load
 // from elsewhere on the machine falls on both alike.
-void budget()
+void pageChangeBudget()
 {
     constexpr int kRounds = 41;
     constexpr int kCalls = 25;
@@ -134,6 +134,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    budget();
+    pageChangeBudget();
     return 0;
 }
