@@ -256,6 +256,7 @@ struct DeviceSpans {
     int firstColumn = 0;
     int columns = 0;
 
+    DeviceSpans() = default;
     DeviceSpans(const QImage& buffer, const DeviceGrid& grid, QRect device)
     {
         const QRect drawing = CanvasRects::toBuffer(CanvasRects::controlArea(buffer.size()));
@@ -264,6 +265,17 @@ struct DeviceSpans {
         down = axisSpans(device.y(), device.height(), grid.offset().y(), S / grid.scaleY(), drawing.height());
         firstColumn = across.front().first;
         columns = across.back().last + 1 - firstColumn;
+    }
+
+    // The spans of `part`, in device pixels from the top-left of these.
+    DeviceSpans part(const QRect& part) const
+    {
+        DeviceSpans spans;
+        spans.across.assign(across.begin() + part.left(), across.begin() + part.right() + 1);
+        spans.down.assign(down.begin() + part.top(), down.begin() + part.bottom() + 1);
+        spans.firstColumn = spans.across.front().first;
+        spans.columns = spans.across.back().last + 1 - spans.firstColumn;
+        return spans;
     }
 };
 
@@ -393,6 +405,26 @@ QImage BlockReduction::onDevice(const QImage& buffer, const DeviceGrid& grid, QR
 {
     static const RowsKernel best = rowsKernel(bestIsa());
     return reduceOnDevice(buffer, grid, device, best);
+}
+
+QImage BlockReduction::onDevice(const QImage& buffer, const DeviceGrid& grid, const QRegion& device)
+{
+    if (buffer.depth() != 32)
+        return onDevice(buffer.convertToFormat(QImage::Format_RGB32), grid, device);
+    static const RowsKernel best = rowsKernel(bestIsa());
+    const QRect bounds = device.boundingRect();
+    QImage out(bounds.size(), QImage::Format_RGB32);
+    if (bounds.isEmpty() || CanvasRects::controlArea(buffer.size()).isEmpty())
+        return out;
+    // The spans are worked out once for all the rectangles.
+    const DeviceSpans all(buffer, grid, bounds);
+    for (const QRect& r : device) {
+        const QRect part = r.translated(-bounds.topLeft());
+        QImage into(out.scanLine(part.y()) + part.x() * 4, part.width(), part.height(), out.bytesPerLine(),
+                    QImage::Format_RGB32);
+        best(buffer, all.part(part), into);
+    }
+    return out;
 }
 
 QImage BlockReduction::onDevice(const QImage& buffer, const DeviceGrid& grid, QRect device, Isa isa)

@@ -446,8 +446,18 @@ void SketchCanv::paintEvent(QPaintEvent* event)
     // drawing with the shape on it; otherwise the drawing is in mBigBuf.
     const QImage& from = mPreviewArea.isEmpty() ? mBigBuf : mTempBuf;
     const DeviceGrid widgetOnDevice = DeviceGrid::of(g.deviceTransform());
+    QRegion device;
     for (const QRect& r : event->region())
-        showDevicePixels(g, grid, widgetOnDevice.cover(r), from);
+        device += widgetOnDevice.cover(r);
+    // All of it reduced into one picture, each rectangle then drawn one to
+    // one at its place on the screen.
+    const QImage picture = BlockReduction::onDevice(from, grid, device);
+    const QPoint origin = device.boundingRect().topLeft();
+    g.save();
+    g.setWorldTransform(g.deviceTransform().inverted() * g.worldTransform());
+    for (const QRect& r : device)
+        g.drawImage(r.topLeft(), picture, r.translated(-origin));
+    g.restore();
 }
 
 void SketchCanv::mousePressEvent(QMouseEvent* event)

@@ -165,6 +165,14 @@ void TestDeviceGrid::partPaintedAloneMatchesTheWhole()
     QVERIFY(!overlap.isEmpty());
     QCOMPARE(alone.copy(overlap.translated(-device.topLeft())),
              all.copy(overlap.translated(-whole.topLeft())));
+
+    // The same part asked for with another rectangle in one region.
+    const QRect other = grid.cover(QRect(2, 1, 3, 2));
+    const QRegion region = QRegion(device) + other;
+    const QImage both = BlockReduction::onDevice(big, grid, region);
+    for (const QRect& r : {device, other})
+        QCOMPARE(both.copy(r.translated(-region.boundingRect().topLeft())),
+                 BlockReduction::onDevice(big, grid, r));
 }
 
 void TestDeviceGrid::vectorCodeMatchesThePlainOne()
