@@ -197,12 +197,12 @@ int main()
 
     std::vector<budget::Line> lines;
     // The scaled steps against the same steps shown as designed.
-    for (const char* cell : {"line-preview", "oval-preview"})
-        lines.push_back({std::string("shape-preview-scaled-") + cell, "us", p90(small.cpu[cell]),
+    for (const auto& [shape, cell] : {std::pair{"line", "line-preview"}, {"oval", "oval-preview"}})
+        lines.push_back({std::string("shape-preview-scaled-") + shape, "us", p90(small.cpu[cell]),
                          p90(wide.cpu[cell]), 2.0, 4000});
-    for (const char* cell : {"freehand-pen2", "freehand-pen30"})
-        lines.push_back({std::string("freehand-scaled-") + cell, "us", p90(small.cpu[cell]),
-                         p90(wide.cpu[cell]), 2.0, 0});
+    for (const auto& [pen, cell] : {std::pair{"pen2", "freehand-pen2"}, {"pen30", "freehand-pen30"}})
+        lines.push_back(
+            {std::string("freehand-scaled-") + pen, "us", p90(small.cpu[cell]), p90(wide.cpu[cell]), 2.0, 0});
     lines.push_back({"full-repaint-scaled", "us", median(small.cpu["full-repaint"]),
                      median(wide.cpu["full-repaint"]), 2.0, 0});
     for (Screen* s : {&wide, &small})
