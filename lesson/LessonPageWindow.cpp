@@ -229,8 +229,8 @@ void LessonPageWindow::AddMenuHandlers()
 
 void LessonPageWindow::Event_Open()
 {
-    mLesson = mGlobals.iLessonNumber;
-    cvDraw->setLessonNumber(mLesson);
+    mLesson = &LessonCatalogue::lookup(mGlobals.iLessonNumber);
+    cvDraw->setLessonNumber(mLesson->iLessonNumber);
     mAppearanceUpdate();
     mPageSetup();
     mSetVariables();
@@ -255,12 +255,12 @@ void LessonPageWindow::mSetVariables()
 
 void LessonPageWindow::mPageSetup()
 {
-    setWindowTitle(QStringLiteral("Doodlewise - Lesson %1").arg(mLesson));
+    setWindowTitle(QStringLiteral("Doodlewise - Lesson %1").arg(mLesson->iLessonNumber));
 }
 
 void LessonPageWindow::mLoadPicture()
 {
-    mPages.seed(LessonCatalogue::lookup(mLesson));
+    mPages.seed(*mLesson);
     mShowPage();
 }
 
@@ -336,7 +336,7 @@ void LessonPageWindow::_FilePrint_Action()
 {
     const SheetLayout layout =
         mKind == LessonEntry::Layout::wWide ? SheetLayout::wide() : SheetLayout::tall();
-    PracticeSheet(mLesson, cvDraw->mBigBuf, layout, mGlobals.sTheFont).print();
+    PracticeSheet(mLesson->iLessonNumber, cvDraw->mBigBuf, layout, mGlobals.sTheFont).print();
 }
 
 void LessonPageWindow::Event_EnableMenuItems(MenuBar& bar)

@@ -74,7 +74,7 @@ private:
     void updateNavigationButtons();
 
     LessonEntry::Layout mKind;
-    int mLesson = 0;
+    const LessonEntry* mLesson = nullptr;  // looked up once, as the window opens
     PageNavigator mPages;
     bool mClosingOurselves = false;
 
