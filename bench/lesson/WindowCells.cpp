@@ -101,7 +101,8 @@ void activate(QWidget* window)
 {
     window->activateWindow();
     window->raise();
-    QTest::qWaitForWindowActive(window, 2000);
+    if (!QTest::qWaitForWindowActive(window, 2000))
+        std::fprintf(stderr, "window cells: a window did not become active; its keys may go astray\n");
     settle();
 }
 
@@ -200,7 +201,10 @@ int runWindowCells(IndexWindow* index, int lesson, int steps)
         .save(loose, "BMP");
     FloorWindow floor(loose, page->size());
     floor.show();
-    QTest::qWaitForWindowExposed(&floor);
+    if (!QTest::qWaitForWindowExposed(&floor)) {
+        std::fprintf(stderr, "window cells: the floor window did not show\n");
+        return 1;
+    }
     Cell turn{"page-turn", {}, {}};
     Cell floorTurn{"page-turn-floor", {}, {}};
     for (int i = 0; i < steps; ++i) {
