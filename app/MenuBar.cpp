@@ -37,6 +37,7 @@ const std::vector<MenuDef>& layout()
          {{"FileClearDrawingSpace", "Clear Drawing Space", "Ctrl+N"},
           {"FileSave", "Save", "Ctrl+S"},
           {"FilePrint", "Print", "Ctrl+P"},
+          {"FilePrintSteps", "Print Lesson Steps\u2026", ""},
           {"FileQuit", "&Quit", "Ctrl+Q", QAction::QuitRole}}},
         // Ctrl+Z turns the page back, so taking back a step has keys of its own.
         {"EditMenu", "&Edit",
@@ -87,7 +88,7 @@ MenuBar::MenuBar()
                 [this] { QTimer::singleShot(0, this, &MenuBar::giveFocusBack); });
         for (const ItemDef& itemDef : menuDef.items) {
             const QString name = QString::fromLatin1(itemDef.name);
-            auto* action = menu->addAction(QString::fromLatin1(itemDef.caption));
+            auto* action = menu->addAction(QString::fromUtf8(itemDef.caption));
             action->setObjectName(name);
             action->setMenuRole(itemDef.role);
             action->setShortcut(QKeySequence(QString::fromLatin1(itemDef.shortcut)));
@@ -242,7 +243,9 @@ void MenuBar::choose(const QString& name)
     if (!isEnabled(name))
         return;
     if (name == QLatin1String("FileQuit")) {
-        platform().quit(0);
+        // A window with something to lose asks first, and may keep the program.
+        if (!DocumentWindow::quitCancelled())
+            platform().quit(0);
         return;
     }
     if (auto* window = qobject_cast<DocumentWindow*>(frontmost())) {

@@ -40,6 +40,7 @@ private slots:
     void enablingWithoutPageWindow();
     void disabledItemDoesNothing();
     void quitEndsWithStatusZero();
+    void quitAsksEveryWindowFirst();
     void shortcutReachesFrontWindow();
     void focusComesBackWhenAMenuCloses_data();
     void focusComesBackWhenAMenuCloses();
@@ -75,6 +76,7 @@ void TestMenuBar::itemsInOrder_data()
     QTest::newRow("clear") << "FileClearDrawingSpace" << "Clear Drawing Space" << "Ctrl+N";
     QTest::newRow("save") << "FileSave" << "Save" << "Ctrl+S";
     QTest::newRow("print") << "FilePrint" << "Print" << "Ctrl+P";
+    QTest::newRow("print steps") << "FilePrintSteps" << "Print Lesson Steps\u2026" << "";
     QTest::newRow("quit") << "FileQuit" << "&Quit" << "Ctrl+Q";
     QTest::newRow("undo") << "EditUndo" << "Undo" << "Backspace";
     QTest::newRow("redo") << "EditRedo" << "Redo" << "Shift+Backspace";
@@ -113,10 +115,11 @@ void TestMenuBar::menusInOrder()
     }
     QCOMPARE(titles, QStringList({"FileMenu:&File", "EditMenu:&Edit", "NavigationMenu:Navigation",
                                   "ToolsMenu:Tools", "HelpMenu:Help"}));
-    QCOMPARE(itemsInMenus, QStringList({"FileClearDrawingSpace", "FileSave", "FilePrint", "FileQuit",
-                                        "EditUndo", "EditRedo", "FileReturntoIndex", "NavigationPreviousPage",
-                                        "NavigationNextPage", "ToolsPen", "ToolsLine", "ToolsOval",
-                                        "ToolsSmallerPen", "ToolsBiggerPen", "HelpHelp", "HelpAbout"}));
+    QCOMPARE(itemsInMenus,
+             QStringList({"FileClearDrawingSpace", "FileSave", "FilePrint", "FilePrintSteps", "FileQuit",
+                          "EditUndo", "EditRedo", "FileReturntoIndex", "NavigationPreviousPage",
+                          "NavigationNextPage", "ToolsPen", "ToolsLine", "ToolsOval", "ToolsSmallerPen",
+                          "ToolsBiggerPen", "HelpHelp", "HelpAbout"}));
     QCOMPARE(bar->itemNames(), itemsInMenus);
 }
 
@@ -159,6 +162,37 @@ void TestMenuBar::disabledItemDoesNothing()
 void TestMenuBar::quitEndsWithStatusZero()
 {
     bar->setFrontmostProvider([] { return nullptr; });
+    bar->choose(QStringLiteral("FileQuit"));
+    QCOMPARE(testPlatform().quits(), QList<int>({0}));
+}
+
+namespace {
+
+// A window that has something to lose and keeps the program when asked.
+class KeepingWindow : public DocumentWindow {
+public:
+    KeepingWindow() : DocumentWindow(QSize(100, 100)) {}
+    bool Event_CancelClose(bool appQuitting) override
+    {
+        asked << appQuitting;
+        return keep;
+    }
+    bool keep = true;
+    QList<bool> asked;
+};
+
+}  // namespace
+
+void TestMenuBar::quitAsksEveryWindowFirst()
+{
+    // Whichever window is in front: the one behind it is asked too.
+    DocumentWindow front(QSize(100, 100));
+    KeepingWindow behind;
+    bar->setFrontmostProvider([&] { return &front; });
+    bar->choose(QStringLiteral("FileQuit"));
+    QCOMPARE(behind.asked, QList<bool>{true});
+    QVERIFY(testPlatform().quits().isEmpty());
+    behind.keep = false;
     bar->choose(QStringLiteral("FileQuit"));
     QCOMPARE(testPlatform().quits(), QList<int>({0}));
 }
