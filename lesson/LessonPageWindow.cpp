@@ -244,8 +244,8 @@ void LessonPageWindow::AddMenuHandlers()
 
 void LessonPageWindow::Event_Open()
 {
-    mLesson = mGlobals.iLessonNumber;
-    cvDraw->setLessonNumber(mLesson);
+    mLesson = &LessonCatalogue::lookup(mGlobals.iLessonNumber);
+    cvDraw->setLessonNumber(mLesson->iLessonNumber);
     mAppearanceUpdate();
     mPageSetup();
     mSetVariables();
@@ -270,12 +270,12 @@ void LessonPageWindow::mSetVariables()
 
 void LessonPageWindow::mPageSetup()
 {
-    setWindowTitle(QStringLiteral("Doodlewise - Lesson %1").arg(mLesson));
+    setWindowTitle(QStringLiteral("Doodlewise - Lesson %1").arg(mLesson->iLessonNumber));
 }
 
 void LessonPageWindow::mLoadPicture()
 {
-    mPages.seed(LessonCatalogue::lookup(mLesson));
+    mPages.seed(*mLesson);
     mShowPage();
 }
 
@@ -347,7 +347,7 @@ void LessonPageWindow::mReturnToIndex()
 
 QString LessonPageWindow::leaveQuestion() const
 {
-    return tr("Save your drawing before you leave Lesson %1?").arg(mLesson);
+    return tr("Save your drawing before you leave Lesson %1?").arg(mLesson->iLessonNumber);
 }
 
 bool LessonPageWindow::mayDiscardDrawing(bool canStay)
@@ -434,7 +434,7 @@ void LessonPageWindow::_FilePrint_Action()
 {
     const SheetLayout layout =
         mKind == LessonEntry::Layout::wWide ? SheetLayout::wide() : SheetLayout::tall();
-    PracticeSheet(mLesson, cvDraw->mBigBuf, layout, mGlobals.sTheFont).print();
+    PracticeSheet(mLesson->iLessonNumber, cvDraw->mBigBuf, layout, mGlobals.sTheFont).print();
 }
 
 void LessonPageWindow::_FilePrintSteps_Action()
@@ -448,8 +448,7 @@ void LessonPageWindow::_FilePrintSteps_Action()
             return;
         pages << std::move(result.picture);  // null where unusable
     }
-    const LessonEntry& lesson = LessonCatalogue::lookup(mLesson);
-    LessonHandout(LessonCatalogue::title(lesson), mLesson, std::move(pages),
+    LessonHandout(LessonCatalogue::title(*mLesson), mLesson->iLessonNumber, std::move(pages),
                   LessonLayout::of(mKind).cvGraphic.size(), mGlobals.sTheFont)
         .print();
 }

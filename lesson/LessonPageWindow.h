@@ -104,7 +104,7 @@ private:
     void connectEndOfRun();
 
     LessonEntry::Layout mKind;
-    int mLesson = 0;
+    const LessonEntry* mLesson = nullptr;  // looked up once, as the window opens
     PageNavigator mPages;
     bool mClosingOurselves = false;
     // The learner has said the drawing may go; nothing asks again.
