@@ -51,15 +51,37 @@ void DocumentWindow::closeOnEscape()
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
-void DocumentWindow::deleteAll()
+bool DocumentWindow::Event_CancelClose(bool)
 {
-    // Deleting a window takes its own pop-ups with it, so each is checked
-    // for still being there.
+    return false;
+}
+
+namespace {
+
+// Held by guards: what is done to one window may take another with it.
+QList<QPointer<DocumentWindow>> allWindows()
+{
     QList<QPointer<DocumentWindow>> windows;
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (auto* window = qobject_cast<DocumentWindow*>(widget))
             windows << window;
-    for (const QPointer<DocumentWindow>& window : windows)
+    return windows;
+}
+
+}  // namespace
+
+bool DocumentWindow::quitCancelled()
+{
+    for (const QPointer<DocumentWindow>& window : allWindows())
+        if (window && window->Event_CancelClose(true))
+            return true;
+    return false;
+}
+
+void DocumentWindow::deleteAll()
+{
+    // Deleting a window takes its own pop-ups with it.
+    for (const QPointer<DocumentWindow>& window : allWindows())
         delete window.data();
 }
 

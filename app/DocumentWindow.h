@@ -24,6 +24,12 @@ public:
 
     // Runs during the enabling pass while this window is in front.
     virtual void Event_EnableMenuItems(MenuBar& bar);
+    // Asked before the program ends (`appQuitting`) or the window goes:
+    // true keeps the program and the window as they are. By default
+    // nothing is lost, so nothing stops it.
+    virtual bool Event_CancelClose(bool appQuitting);
+    // Asks every open window in turn; true when one kept the program.
+    static bool quitCancelled();
 
     // Centred on the main screen's free area, with the frame's top never
     // above it; a window too tall for the area shows its top part.

@@ -30,3 +30,8 @@ const LessonEntry& LessonCatalogue::lookup(int lesson)
     // reading past the table.
     return kTable.at(std::size_t(lesson - 1));
 }
+
+QString LessonCatalogue::title(const LessonEntry& lesson)
+{
+    return QStringLiteral("Lesson %1: %2").arg(lesson.iLessonNumber).arg(QString::fromUtf8(lesson.subject));
+}

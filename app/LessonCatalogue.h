@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 
@@ -31,4 +33,6 @@ public:
     // `lesson` is 1 to 50: only the index window sets the current lesson,
     // and it cannot set anything else.
     static const LessonEntry& lookup(int lesson);
+    // "Lesson 28: Buildings", as the index names the lesson.
+    static QString title(const LessonEntry& lesson);
 };

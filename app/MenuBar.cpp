@@ -38,6 +38,7 @@ const std::vector<MenuDef>& layout()
          {{"FileClearDrawingSpace", "Clear Drawing Space", "Ctrl+N"},
           {"FileSave", "Save", "Ctrl+S"},
           {"FilePrint", "Print", "Ctrl+P"},
+          {"FilePrintSteps", "Print Lesson Steps\u2026", ""},
           {"FileQuit", "&Quit", "Ctrl+Q", QAction::QuitRole}}},
         // Ctrl+Z turns the page back, so taking back a step has keys of its own.
         {"EditMenu", "&Edit",
@@ -258,7 +259,9 @@ void MenuBar::choose(const QString& name)
     if (!isEnabled(name))
         return;
     if (name == QLatin1String("FileQuit")) {
-        platform().quit(0);
+        // A window with something to lose asks first, and may keep the program.
+        if (!DocumentWindow::quitCancelled())
+            platform().quit(0);
         return;
     }
     if (auto* window = qobject_cast<DocumentWindow*>(frontmost())) {

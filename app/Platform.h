@@ -4,9 +4,12 @@
 #include <functional>
 #include <optional>
 
-class QPainter;
 class SoundItem;
 struct FileType;
+struct PrintJob;
+
+// The learner's answer when a drawing with changes is about to go.
+enum class SaveAnswer { Save, DontSave, Cancel };
 
 // A host system's version, as far as the start-up check needs it.
 struct SystemVersion {
@@ -27,13 +30,18 @@ public:
 
     // Modal message box; returns once the learner has dismissed it.
     virtual void showMessage(const QString& text) = 0;
-    // Modal save dialog offering `type`; the chosen path, or empty on cancel.
-    virtual QString askSaveFileName(const QString& suggestedName, const FileType& type) = 0;
-    // Prints one sheet: the page-setup dialog, then the print dialog, both
+    // Modal question whether to save the drawing first: Save (the default)
+    // and Don't Save, and Cancel when `canStay` (then Escape is Cancel;
+    // without it Escape is Don't Save).
+    virtual SaveAnswer askToSave(const QString& question, bool canStay) = 0;
+    // Modal save dialog offering `type`, opening at `suggestedPath` (a full
+    // path: the folder and the suggested name); the chosen path, or empty
+    // on cancel.
+    virtual QString askSaveFileName(const QString& suggestedPath, const FileType& type) = 0;
+    // Prints `job`: the page-setup dialog, then the print dialog, both
     // without a parent window and from default settings; either cancelled
-    // ends it silently. `paint` draws the sheet in 1/72-inch units from the
-    // printable area's top-left corner.
-    virtual void printSheet(const std::function<void(QPainter&)>& paint) = 0;
+    // ends it silently.
+    virtual void print(const PrintJob& job) = 0;
 
     virtual void beep() = 0;
     // Sets the sound's volume (0 to 100) and starts it without waiting; every

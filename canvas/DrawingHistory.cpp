@@ -107,6 +107,16 @@ void DrawingHistory::clear()
     mStack.clear();
 }
 
+void DrawingHistory::setClean()
+{
+    mStack.setClean();
+}
+
+bool DrawingHistory::isClean() const
+{
+    return mStack.isClean();
+}
+
 qsizetype DrawingHistory::bytes() const
 {
     qsizetype total = 0;

@@ -37,8 +37,14 @@ public:
     bool canRedo() const { return redoableSteps() > 0; }
     int undoableSteps() const;
     int redoableSteps() const;
-    // Every step forgotten, as when the drawing starts afresh.
+    // Every step forgotten, as when the drawing starts afresh; the empty
+    // history is the clean state.
     void clear();
+    // The drawing as it stands now is the one kept (it was just saved);
+    // isClean() holds until a step is recorded, undone or redone away
+    // from here, and holds again when undo or redo come back to it.
+    void setClean();
+    bool isClean() const;
 
     // What the steps hold, in bytes; never above the cap once record returns.
     qsizetype bytes() const;

@@ -13,6 +13,13 @@ bool isSmallest(PenSize p)
     return p.pixels() == PenSize::kSmallest;
 }
 
+// Dark against a light pen, white against a dark one, by how light the
+// eye finds the colour rather than by its numbers: yellow counts as light.
+QColor contrasting(const QColor& colour)
+{
+    return qGray(colour.rgb()) >= 128 ? kOutline : kRim;
+}
+
 // Dark shapes with a light rim of one device pixel around them.
 void rimmed(QPainter& g, const QList<QRectF>& shapes, qreal devicePixel)
 {
@@ -30,7 +37,7 @@ QPoint PenCursor::hotSpot(PenSize p)
     return QPoint(at, at);
 }
 
-QImage PenCursor::picture(PenSize p, bool eraser, qreal dpr)
+QImage PenCursor::picture(PenSize p, const QColor& colour, qreal dpr)
 {
     const int side = isSmallest(p) ? kCrossSide : p.pixels() + 2;
     QImage image(QSize(side, side) * dpr, QImage::Format_ARGB32_Premultiplied);
@@ -41,10 +48,12 @@ QImage PenCursor::picture(PenSize p, bool eraser, qreal dpr)
     const qreal px = 1.0 / dpr;
     const QPoint hot = hotSpot(p);
     const QRectF pen(hot.x() - p.half(), hot.y() - p.half(), p.pixels(), p.pixels());
+    const QColor line = contrasting(colour);
+    const QColor rim = line == kOutline ? kRim : kOutline;
 
     if (isSmallest(p)) {
         // Four arms two pixels wide, aligned with the pen's dot and stopping
-        // two pixels short of it.
+        // two pixels short of it; the dot in the pen's colour, outlined.
         const qreal c = pen.left();
         const qreal gapStart = c - 2;
         const qreal gapEnd = pen.right() + 2;
@@ -52,19 +61,20 @@ QImage PenCursor::picture(PenSize p, bool eraser, qreal dpr)
                {QRectF(c, px, 2, gapStart - px), QRectF(c, gapEnd, 2, side - px - gapEnd),
                 QRectF(px, c, gapStart - px, 2), QRectF(gapEnd, c, side - px - gapEnd, 2)},
                px);
-        if (eraser) {
-            g.fillRect(pen.adjusted(-px, -px, px, px), kOutline);
-            g.fillRect(pen, Qt::white);
-        }
+        g.fillRect(pen.adjusted(-px, -px, px, px), line);
+        g.fillRect(pen, colour);
         return image;
     }
-    rimmed(g, {pen}, px);
-    g.fillRect(pen.adjusted(px, px, -px, -px), eraser ? QColor(Qt::white) : QColor(Qt::transparent));
+    // The square in the pen's colour, inside an outline that stands out
+    // from it and a rim that stands out from the outline.
+    g.fillRect(pen.adjusted(-px, -px, px, px), rim);
+    g.fillRect(pen, line);
+    g.fillRect(pen.adjusted(px, px, -px, -px), colour);
     return image;
 }
 
-QCursor PenCursor::cursor(PenSize p, bool eraser, qreal dpr)
+QCursor PenCursor::cursor(PenSize p, const QColor& colour, qreal dpr)
 {
     const QPoint hot = hotSpot(p);
-    return QCursor(QPixmap::fromImage(picture(p, eraser, dpr)), hot.x(), hot.y());
+    return QCursor(QPixmap::fromImage(picture(p, colour, dpr)), hot.x(), hot.y());
 }

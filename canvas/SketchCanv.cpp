@@ -7,6 +7,7 @@
 #include "FileTypes.h"
 #include "PenCursor.h"
 #include "Platform.h"
+#include "SaveFolder.h"
 #include "Shape.h"
 
 #include <QAccessibleWidget>
@@ -336,7 +337,7 @@ void SketchCanv::mShowPen()
 {
     // The scale the control is shown at: on a shrunk window that is less
     // than the screen's own, and the square must match the stroke it makes.
-    setCursor(PenCursor::cursor(pen.iPenSize, pen.c == QColor(Qt::white), mShownGrid.scaleX()));
+    setCursor(PenCursor::cursor(pen.iPenSize, pen.c, mShownGrid.scaleX()));
 }
 
 void SketchCanv::DrawTo(int x, int y, QPainter* g)
@@ -419,17 +420,42 @@ void SketchCanv::ClearArea()
     update();
 }
 
-void SketchCanv::mSave()
+bool SketchCanv::mSave()
 {
-    const QString suggested = QStringLiteral("Lesson %1.jpg").arg(mLessonNumber);
+    const QString suggested =
+        SaveFolder::suggestion(tr("Lesson %1").arg(mLessonNumber), QStringLiteral(".jpg"));
     const QString path = platform().askSaveFileName(suggested, FileTypes1().JPEG);
     if (path.isEmpty()) {
         platform().beep();
-        return;
+        return false;
     }
     QString reason;
-    if (!DrawingFile::write(mBigBuf, path, &reason))
+    if (!DrawingFile::write(mBigBuf, path, &reason)) {
         platform().showMessage(DrawingFile::failureText(path, reason));
+        return false;
+    }
+    SaveFolder::remember(path);
+    mHistory.setClean();
+    emit saved(path);
+    return true;
+}
+
+bool SketchCanv::isBlank() const
+{
+    const QRgb white = QColor(Qt::white).rgb();
+    for (int y = 0; y < mBigBuf.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(mBigBuf.constScanLine(y));
+        if (!std::all_of(row, row + mBigBuf.width(), [white](QRgb p) { return p == white; }))
+            return false;
+    }
+    return true;
+}
+
+bool SketchCanv::hasUnsavedChanges() const
+{
+    // A stroke under way is a change the history has not taken yet.
+    const bool changed = mTrackMode != TrackMode::None || !mHistory.isClean();
+    return changed && !isBlank();
 }
 
 void SketchCanv::paintEvent(QPaintEvent* event)

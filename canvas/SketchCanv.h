@@ -57,8 +57,15 @@ public:
     QSize designSize() const { return mDesignSize.isEmpty() ? size() : mDesignSize; }
 
     void ClearArea();
-    // Asks for a file, suggesting "Lesson N.jpg", and writes the drawing there.
-    void mSave();
+    // Asks for a file, suggesting a free "Lesson N.jpg" in the folder of
+    // the run's saves, and writes the drawing there. True when the drawing
+    // was written: the drawing as it stands is then the one kept.
+    bool mSave();
+    // Whether leaving now would lose something: the drawing changed since
+    // it was last saved (or since it opened) and is not blank.
+    bool hasUnsavedChanges() const;
+    // Every pixel of the drawing is white.
+    bool isBlank() const;
     // The lesson the suggested file name carries.
     void setLessonNumber(int lesson) { mLessonNumber = lesson; }
 
@@ -70,9 +77,13 @@ public:
     bool canRedo() const;
     const DrawingHistory& history() const { return mHistory; }
 
-    // Shows the pen's size, and whether it is the eraser's white, as the
+    // Shows the pen's size and colour (the eraser's is white) as the
     // pointer over the canvas. Whoever changes the pen calls this.
     void mShowPen();
+
+signals:
+    // The drawing was written to `path`.
+    void saved(const QString& path);
 
 protected:
     // What the current press does.

@@ -72,9 +72,7 @@ void IndexWindow::createControls()
                 // leaves no focus frame behind.
                 button->setFocusPolicy(Qt::TabFocus);
                 const LessonEntry& lesson = LessonCatalogue::lookup(i + 1);
-                const QString name = QStringLiteral("Lesson %1: %2")
-                                         .arg(lesson.iLessonNumber)
-                                         .arg(QString::fromUtf8(lesson.subject));
+                const QString name = LessonCatalogue::title(lesson);
                 button->setAccessibleName(name);
                 button->setToolTip(name);
                 // Said after the name, which the tooltip would only repeat.

@@ -19,9 +19,15 @@
 #include "TipLabel.h"
 #include "ToolToggles.h"
 
+#include "LessonHandout.h"
+#include "ResourcePack.h"
+
 #include <QCloseEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSessionManager>
 #include <QTimer>
 
 namespace {
@@ -140,6 +146,11 @@ void LessonPageWindow::createControls(const LessonLayout& layout)
     Timer1->setInterval(kTipMilliseconds);
     connect(Timer1, &QTimer::timeout, this, &LessonPageWindow::Timer1_Action);
     Timer1->start();
+    mSavedNotice = new QTimer(this);
+    mSavedNotice->setObjectName(QStringLiteral("SavedNotice"));
+    mSavedNotice->setSingleShot(true);
+    mSavedNotice->setInterval(kSavedNoticeMilliseconds);
+    connect(mSavedNotice, &QTimer::timeout, this, &LessonPageWindow::SavedNotice_Action);
 
     // The two size buttons and the three toggles each stand in a group of
     // their own, so that they are heard as one pen size and as one choice.
@@ -170,6 +181,8 @@ void LessonPageWindow::createControls(const LessonLayout& layout)
     connect(bbIndex, &QPushButton::clicked, this, &LessonPageWindow::mReturnToIndex);
     connect(bbCheck, &QPushButton::clicked, this, &LessonPageWindow::_ToolsCheckMyDrawing_Action);
     coach = new LessonCoach(cvDraw, this);
+    connect(cvDraw, &SketchCanv::saved, this, &LessonPageWindow::showSaved);
+    connectEndOfRun();
     toolBar = new DrawingToolBar(
         ToolRow{modeButn, bbEraser, bbBigger, bbSmaller, bbClear, cvPenColor, stPenColor, penSize, cvDraw},
         this);
@@ -223,6 +236,7 @@ void LessonPageWindow::AddMenuHandlers()
 {
     bindMenuHandler(QStringLiteral("FileReturntoIndex"), [this] { mReturnToIndex(); });
     bindMenuHandler(QStringLiteral("FilePrint"), [this] { _FilePrint_Action(); });
+    bindMenuHandler(QStringLiteral("FilePrintSteps"), [this] { _FilePrintSteps_Action(); });
     bindMenuHandler(QStringLiteral("FileSave"), [this] { toolBar->_FileSave_Action(); });
     bindMenuHandler(QStringLiteral("NavigationNextPage"), [this] { mNext(); });
     bindMenuHandler(QStringLiteral("NavigationPreviousPage"), [this] { mPrevious(); });
@@ -314,39 +328,110 @@ void LessonPageWindow::mShowPage()
     // The pack is found and opened afresh on every call, so a pack that goes
     // missing mid-lesson is noticed at the next page.
     const PageLoader::Result result = PageLoader::fetch(Installation::packPath(), mPages.iPageNumber);
-    switch (result.outcome) {
-    case PageLoader::Outcome::PackMissing:
-        platform().showMessage(PageLoader::missingMessage());
-        platform().quit(0);
+    if (packLost(result.outcome))
         return;
-    case PageLoader::Outcome::PackNotAPack:
-        platform().showMessage(PageLoader::notAPackMessage());
-        platform().quit(0);
-        return;
-    case PageLoader::Outcome::Unusable:
-        cvGraphic->showUnreadable();
-        break;
-    case PageLoader::Outcome::Loaded:
+    if (result.outcome == PageLoader::Outcome::Loaded)
         cvGraphic->showPage(result.picture);
-        break;
-    }
+    else
+        cvGraphic->showUnreadable();
     cvGraphic->showStep(mPages.step(), mPages.steps(), coach->instruction(mPages.iPageNumber));
     coach->showPage(mPages.iPageNumber);
     cvGraphic->repaint();
 }
 
+bool LessonPageWindow::packLost(PageLoader::Outcome outcome)
+{
+    if (outcome != PageLoader::Outcome::PackMissing && outcome != PageLoader::Outcome::PackNotAPack)
+        return false;
+    mayDiscardDrawing(false);
+    platform().showMessage(outcome == PageLoader::Outcome::PackMissing ? PageLoader::missingMessage()
+                                                                       : PageLoader::notAPackMessage());
+    platform().quit(0);
+    return true;
+}
+
 void LessonPageWindow::mReturnToIndex()
 {
+    if (!mayDiscardDrawing(true))
+        return;
     platform().playSound(BreathDown, 50);
     emit returnToIndex();
 }
 
+QString LessonPageWindow::leaveQuestion() const
+{
+    return tr("Save your drawing before you leave Lesson %1?").arg(mLesson->iLessonNumber);
+}
+
+bool LessonPageWindow::mayDiscardDrawing(bool canStay)
+{
+    if (mLetGo || !cvDraw->hasUnsavedChanges())
+        return true;
+    for (;;) {
+        switch (platform().askToSave(leaveQuestion(), canStay)) {
+        case SaveAnswer::Cancel:
+            if (canStay)
+                return false;
+            break;
+        case SaveAnswer::DontSave:
+            mLetGo = true;
+            return true;
+        case SaveAnswer::Save:
+            // A save that is cancelled or fails keeps the drawing: where the
+            // learner may stay they stay, else the question comes again.
+            if (cvDraw->mSave()) {
+                mLetGo = true;
+                return true;
+            }
+            if (canStay)
+                return false;
+            break;
+        }
+    }
+}
+
+bool LessonPageWindow::Event_CancelClose(bool)
+{
+    return !mayDiscardDrawing(true);
+}
+
+void LessonPageWindow::connectEndOfRun()
+{
+#ifndef QT_NO_SESSIONMANAGER
+    // The desktop session is ending: the session manager lets the program
+    // ask, and may be told to stop the logout.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        if (manager.allowsInteraction()) {
+            if (Event_CancelClose(true))
+                manager.cancel();
+            manager.release();
+        }
+    });
+#endif
+    // The program is ending by a way that did not ask (and can no longer
+    // be stopped): the drawing may still be saved.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { mayDiscardDrawing(false); });
+}
+
 void LessonPageWindow::Timer1_Action()
 {
-    // The timer is for the tip; an answer the learner asked for since then
-    // stays to be read.
+    mTipOver = true;
+    // The timer is for the tip: an answer the learner asked for, or a notice
+    // showing, stays to be read.
     if (!stTip->isAnnouncing())
         stTip->hide();
+}
+
+void LessonPageWindow::showSaved(const QString& path)
+{
+    stTip->announce(tr("Saved as %1").arg(QFileInfo(path).fileName()));
+    mSavedNotice->start();
+}
+
+void LessonPageWindow::SavedNotice_Action()
+{
+    stTip->showTip(tipText());
+    stTip->setVisible(!mTipOver);
 }
 
 void LessonPageWindow::_FilePrint_Action()
@@ -356,9 +441,26 @@ void LessonPageWindow::_FilePrint_Action()
     PracticeSheet(mLesson->iLessonNumber, cvDraw->mBigBuf, layout, mGlobals.sTheFont).print();
 }
 
+void LessonPageWindow::_FilePrintSteps_Action()
+{
+    // Every page of the lesson, from a pack opened once for them all.
+    const ResourcePack pack(Installation::packPath());
+    QList<QImage> pages;
+    for (int page = mPages.iMinPageNumber; page <= mPages.iMaxPageNumber; ++page) {
+        PageLoader::Result result = PageLoader::fetch(pack, page);
+        if (packLost(result.outcome))
+            return;
+        pages << std::move(result.picture);  // null where unusable
+    }
+    LessonHandout(LessonCatalogue::title(*mLesson), mLesson->iLessonNumber, std::move(pages),
+                  LessonLayout::of(mKind).cvGraphic.size(), mGlobals.sTheFont)
+        .print();
+}
+
 void LessonPageWindow::Event_EnableMenuItems(MenuBar& bar)
 {
-    for (const char* item : {"FilePrint", "FileReturntoIndex", "FileSave", "FileClearDrawingSpace"})
+    for (const char* item :
+         {"FilePrint", "FilePrintSteps", "FileReturntoIndex", "FileSave", "FileClearDrawingSpace"})
         bar.enableItem(QString::fromLatin1(item), true);
     bar.enableItem(QStringLiteral("NavigationNextPage"), mPages.canGoForward());
     bar.enableItem(QStringLiteral("NavigationPreviousPage"), mPages.canGoBack());
@@ -432,7 +534,11 @@ void LessonPageWindow::closeFromProgram()
 void LessonPageWindow::closeEvent(QCloseEvent* event)
 {
     if (!mClosingOurselves) {
+        // Closing the window from outside goes back to the index, asking
+        // first like the Index button. It runs once this close is over:
+        // the window cannot close again inside its own close.
         event->ignore();
+        QTimer::singleShot(0, this, &LessonPageWindow::mReturnToIndex);
         return;
     }
     event->accept();

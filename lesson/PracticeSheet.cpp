@@ -1,7 +1,9 @@
 #include "PracticeSheet.h"
 
 #include "Platform.h"
+#include "PrintJob.h"
 #include "ProductTexts.h"
+#include "SaveFolder.h"
 
 #include <QPainter>
 
@@ -48,7 +50,17 @@ void PracticeSheet::paint(QPainter& painter) const
     painter.restore();
 }
 
+PrintJob PracticeSheet::job() const
+{
+    PrintJob job;
+    job.documentName = tr("Doodlewise - Lesson %1 practice sheet").arg(mLesson);
+    job.fileName =
+        SaveFolder::suggestion(tr("Lesson %1 practice sheet").arg(mLesson), QStringLiteral(".pdf"));
+    job.paint = [this](QPainter& painter, QSizeF, int) { paint(painter); };
+    return job;
+}
+
 void PracticeSheet::print() const
 {
-    platform().printSheet([this](QPainter& painter) { paint(painter); });
+    platform().print(job());
 }

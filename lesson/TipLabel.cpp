@@ -42,3 +42,9 @@ void TipLabel::announce(const QString& text)
         hide();
     show();
 }
+
+void TipLabel::showTip(const QString& text)
+{
+    mAnnouncing = false;
+    setText(text);
+}

@@ -12,6 +12,8 @@ public:
     TipLabel(const QString& text, QWidget* parent);
 
     void announce(const QString& text);
+    // The tip again, after an answer or a notice.
+    void showTip(const QString& text);
     bool isAnnouncing() const { return mAnnouncing; }
 
 private:

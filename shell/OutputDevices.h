@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QString>
-#include <functional>
+#include "PrintJob.h"
 
-class QPainter;
+#include <QString>
 
 // What the program reaches through Qt Multimedia and Qt Print Support:
 // playing a sound and printing a sheet. Both live in a module of their own
@@ -17,9 +16,9 @@ public:
     // Plays the WAV file at `volume` (0 to 100) without waiting; every play
     // of one file uses the same sound object.
     virtual void playSound(const QString& file, int volume) = 0;
-    // The page-setup dialog, then the print dialog, then `paint` in
-    // 1/72-inch units; either dialog cancelled ends it silently.
-    virtual void printSheet(const std::function<void(QPainter&)>& paint) = 0;
+    // The page-setup dialog, then the print dialog, then the job's sheets;
+    // either dialog cancelled ends it silently.
+    virtual void print(const PrintJob& job) = 0;
 };
 
 // The module's one entry point, by this name.

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -25,9 +26,16 @@ void QtOutputDevices::playSound(const QString& file, int volume)
     effect->play();
 }
 
-void QtOutputDevices::printSheet(const std::function<void(QPainter&)>& paint)
+void QtOutputDevices::print(const PrintJob& job)
 {
     QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(job.documentName);
+    // Without a printer the dialog can only print to a file: it offers the
+    // job's own name and folder rather than print.pdf where the program
+    // was started. A file name would also preselect the file where there
+    // are printers, so it is given only where there are none.
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        printer.setOutputFileName(job.fileName);
     QPageSetupDialog setup(&printer, nullptr);
     if (setup.exec() != QDialog::Accepted)
         return;
@@ -40,7 +48,15 @@ void QtOutputDevices::printSheet(const std::function<void(QPainter&)>& paint)
         return;
     const qreal scale = printer.resolution() / 72.0;
     painter.scale(scale, scale);
-    paint(painter);
+    const QSizeF area = printer.pageLayout().paintRect(QPageLayout::Point).size();
+    const int sheets = job.sheetCount(area);
+    for (int i = 0; i < sheets; ++i) {
+        if (i > 0 && !printer.newPage())
+            return;
+        painter.save();
+        job.paint(painter, area, i);
+        painter.restore();
+    }
 }
 
 extern "C" Q_DECL_EXPORT OutputDevices* doodleCreateOutputDevices()

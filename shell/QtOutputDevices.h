@@ -15,7 +15,7 @@ public:
     ~QtOutputDevices() override;
 
     void playSound(const QString& file, int volume) override;
-    void printSheet(const std::function<void(QPainter&)>& paint) override;
+    void print(const PrintJob& job) override;
 
 private:
     // One sound object per file, made at its first play.

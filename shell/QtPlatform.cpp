@@ -12,9 +12,9 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QOperatingSystemVersion>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QSysInfo>
 #include <QUrl>
 
@@ -39,19 +39,35 @@ void QtPlatform::showMessage(const QString& text)
     box.exec();
 }
 
-std::unique_ptr<QFileDialog> QtPlatform::saveDialog(const QString& suggestedName, const FileType& type)
+SaveAnswer QtPlatform::askToSave(const QString& question, bool canStay)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QString start = QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(suggestedName);
-    auto dialog = std::make_unique<QFileDialog>(nullptr, QString(), start, type.filter());
+    // In the style of the program's other messages: no icon, no title.
+    QMessageBox box(QMessageBox::NoIcon, QString(), question, QMessageBox::NoButton);
+    QPushButton* save = box.addButton(QMessageBox::Save);
+    QPushButton* dontSave = box.addButton(QMessageBox::Discard);
+    dontSave->setText(QCoreApplication::translate("QtPlatform", "Don't Save"));
+    QPushButton* cancel = canStay ? box.addButton(QMessageBox::Cancel) : nullptr;
+    box.setDefaultButton(save);
+    box.setEscapeButton(canStay ? cancel : dontSave);
+    box.exec();
+    if (box.clickedButton() == save)
+        return SaveAnswer::Save;
+    if (box.clickedButton() == dontSave || !canStay)
+        return SaveAnswer::DontSave;
+    return SaveAnswer::Cancel;
+}
+
+std::unique_ptr<QFileDialog> QtPlatform::saveDialog(const QString& suggestedPath, const FileType& type)
+{
+    auto dialog = std::make_unique<QFileDialog>(nullptr, QString(), suggestedPath, type.filter());
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(type.extension.mid(1));
     return dialog;
 }
 
-QString QtPlatform::askSaveFileName(const QString& suggestedName, const FileType& type)
+QString QtPlatform::askSaveFileName(const QString& suggestedPath, const FileType& type)
 {
-    const auto dialog = saveDialog(suggestedName, type);
+    const auto dialog = saveDialog(suggestedPath, type);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
     return dialog->selectedFiles().constFirst();
@@ -69,10 +85,10 @@ OutputDevices* QtPlatform::devices()
     return mDevices.get();
 }
 
-void QtPlatform::printSheet(const std::function<void(QPainter&)>& paint)
+void QtPlatform::print(const PrintJob& job)
 {
     if (OutputDevices* out = devices())
-        out->printSheet(paint);
+        out->print(job);
     else
         showMessage(DeviceModule::printingUnavailableText());
 }

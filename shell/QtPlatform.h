@@ -20,8 +20,9 @@ public:
     ~QtPlatform() override;
 
     void showMessage(const QString& text) override;
-    QString askSaveFileName(const QString& suggestedName, const FileType& type) override;
-    void printSheet(const std::function<void(QPainter&)>& paint) override;
+    SaveAnswer askToSave(const QString& question, bool canStay) override;
+    QString askSaveFileName(const QString& suggestedPath, const FileType& type) override;
+    void print(const PrintJob& job) override;
     void beep() override;
     void playSound(SoundItem& sound, int volume) override;
     void openUrl(const QString& address) override;
@@ -34,8 +35,8 @@ public:
     bool quitRequested() const { return mQuitRequested; }
     int exitStatus() const { return mExitStatus; }
 
-    // The save dialog askSaveFileName shows, at the learner's Pictures folder.
-    static std::unique_ptr<QFileDialog> saveDialog(const QString& suggestedName, const FileType& type);
+    // The save dialog askSaveFileName shows, opening at `suggestedPath`.
+    static std::unique_ptr<QFileDialog> saveDialog(const QString& suggestedPath, const FileType& type);
 
 private:
     // The module's devices, loaded at the first call; nullptr without it.

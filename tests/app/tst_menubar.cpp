@@ -52,6 +52,7 @@ private slots:
     void enablingWithoutPageWindow();
     void disabledItemDoesNothing();
     void quitEndsWithStatusZero();
+    void quitAsksEveryWindowFirst();
     void shortcutReachesFrontWindow();
     void focusComesBackWhenAMenuCloses_data();
     void focusComesBackWhenAMenuCloses();
@@ -193,6 +194,37 @@ void TestMenuBar::disabledItemDoesNothing()
 void TestMenuBar::quitEndsWithStatusZero()
 {
     bar->setFrontmostProvider([] { return nullptr; });
+    bar->choose(QStringLiteral("FileQuit"));
+    QCOMPARE(testPlatform().quits(), QList<int>({0}));
+}
+
+namespace {
+
+// A window that has something to lose and keeps the program when asked.
+class KeepingWindow : public DocumentWindow {
+public:
+    KeepingWindow() : DocumentWindow(QSize(100, 100)) {}
+    bool Event_CancelClose(bool appQuitting) override
+    {
+        asked << appQuitting;
+        return keep;
+    }
+    bool keep = true;
+    QList<bool> asked;
+};
+
+}  // namespace
+
+void TestMenuBar::quitAsksEveryWindowFirst()
+{
+    // Whichever window is in front: the one behind it is asked too.
+    DocumentWindow front(QSize(100, 100));
+    KeepingWindow behind;
+    bar->setFrontmostProvider([&] { return &front; });
+    bar->choose(QStringLiteral("FileQuit"));
+    QCOMPARE(behind.asked, QList<bool>{true});
+    QVERIFY(testPlatform().quits().isEmpty());
+    behind.keep = false;
     bar->choose(QStringLiteral("FileQuit"));
     QCOMPARE(testPlatform().quits(), QList<int>({0}));
 }

@@ -322,36 +322,36 @@ void TestPageCommands::penShowsOnTheCanvasAndTheStrip()
     strip->setBackdrop(QPixmap::fromImage(cells));
     const QRect black(2, 2, 39, 23);
     const QRect red(41, 2, 40, 23);
-    const auto pointer = [&](int p, bool eraser) {
-        return PenCursor::picture(PenSize::atMost(p), eraser, canvas->devicePixelRatioF());
+    const auto pointer = [&](int p, const QColor& colour) {
+        return PenCursor::picture(PenSize::atMost(p), colour, canvas->devicePixelRatioF());
     };
     const auto shown = [&] {
-        return canvas->cursor().pixmap().toImage().convertToFormat(pointer(2, false).format());
+        return canvas->cursor().pixmap().toImage().convertToFormat(pointer(2, Qt::black).format());
     };
-    QCOMPARE(shown(), pointer(2, false));
+    QCOMPARE(shown(), pointer(2, Qt::black));
 
     QTest::mouseClick(button(w, "bbBigger"), Qt::LeftButton);
-    QCOMPARE(shown(), pointer(4, false));
+    QCOMPARE(shown(), pointer(4, Qt::black));
     QCOMPARE(strip->chosenCell(), black);
     QTest::mouseClick(button(w, "bbEraser"), Qt::LeftButton);
-    QCOMPARE(shown(), pointer(4, true));
+    QCOMPARE(shown(), pointer(4, Qt::white));
     QCOMPARE(strip->chosenCell(), QRect());  // no cell is white
     QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(60, 12));
     QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(60, 12));
-    QCOMPARE(shown(), pointer(4, false));  // the eraser now draws red
+    QCOMPARE(shown(), pointer(4, QColor(220, 0, 0)));  // the eraser now draws red
     QCOMPARE(strip->chosenCell(), red);
     QTest::mouseClick(button(w, "modeButn[1]"), Qt::LeftButton);  // the eraser goes: black again
     QCOMPARE(strip->chosenCell(), black);
-    QCOMPARE(shown(), pointer(4, false));
+    QCOMPARE(shown(), pointer(4, Qt::black));
 
     QTest::mouseClick(button(w, "bbEraser"), Qt::LeftButton);
     QTest::keyClick(w, Qt::Key_3, Qt::ControlModifier);  // Tools > Oval keeps the eraser
     QCOMPARE(canvas->iMode, Tool::Oval);
-    QCOMPARE(shown(), pointer(4, true));
+    QCOMPARE(shown(), pointer(4, Qt::white));
     QTest::mouseClick(button(w, "bbSmaller"), Qt::LeftButton);
-    QCOMPARE(shown(), pointer(2, true));
+    QCOMPARE(shown(), pointer(2, Qt::white));
     QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);  // Clear leaves the pen as it is
-    QCOMPARE(shown(), pointer(2, true));
+    QCOMPARE(shown(), pointer(2, Qt::white));
     QCOMPARE(strip->chosenCell(), QRect());
 }
 
@@ -410,7 +410,7 @@ void TestPageCommands::penSizeFromKeysAndMenu()
              QStringList({"SelectCongaHi:50", "SelectCongaHi:50", "SelectCongaLow:50", "SelectCongaLow:50",
                           "SelectCongaLow:50", "SelectCongaHi:50"}));
     QCOMPARE(canvas->cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-             PenCursor::picture(PenSize::atMost(4), false, canvas->devicePixelRatioF()));
+             PenCursor::picture(PenSize::atMost(4), canvas->pen.c, canvas->devicePixelRatioF()));
 }
 
 void TestPageCommands::colourStripFromTheKeyboard()

@@ -445,9 +445,15 @@ void TestPageWindow::returnToIndex()
 void TestPageWindow::closesOnlyForTheProgram()
 {
     LessonPageWindow* w = open(3);
+    QSignalSpy asked(w, &LessonPageWindow::returnToIndex);
+    // A close from the window system is refused, and taken as Index once
+    // it is over.
     QVERIFY(!w->close());
     QVERIFY(w->isVisible());
     QVERIFY(testPlatform().events.isEmpty());
+    QCoreApplication::processEvents();
+    QCOMPARE(testPlatform().events, QStringList{"sound:" + sound("BreathDown", 50)});
+    QCOMPARE(asked.size(), 1);
     w->closeFromProgram();
     QVERIFY(!w->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

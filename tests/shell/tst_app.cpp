@@ -11,6 +11,7 @@
 #include "MenuBar.h"
 #include "OpenWindows.h"
 #include "PackFixture.h"
+#include "SketchCanv.h"
 #include "TestMain.h"
 #include "Windows.h"
 
@@ -65,6 +66,7 @@ private slots:
     void aRestartForgetsTheTab();
     void accessorsGiveTheOpenWindow();
     void helpAndAboutOpenOrComeForward();
+    void leavingALessonAsksQuittingTheIndexDoesNot();
 
 private:
     std::unique_ptr<FakeBundle> mBundle;
@@ -192,6 +194,33 @@ void TestApp::helpAndAboutOpenOrComeForward()
     mMenuBar->choose(QStringLiteral("HelpHelp"));
     QVERIFY(!help->isMinimized());
     QVERIFY(help->isVisible() && wAbout()->isVisible());
+}
+
+void TestApp::leavingALessonAsksQuittingTheIndexDoesNot()
+{
+    control<QPushButton>(wMain(), "bbLessonChoice27")->click();  // lesson 28
+    settle();
+    QPointer<LessonPageWindow> page = wWide();
+    auto* canvas = control<SketchCanv>(page, "cvDraw");
+    canvas->Event_MouseDown(40, 40);
+    canvas->Event_MouseDrag(90, 60);
+    canvas->Event_MouseUp(90, 60);
+    RecordingPlatform& seam = testPlatform();
+    seam.clear();
+
+    // Cancel keeps the lesson; Don't Save hands over as ever.
+    seam.saveQuestionAnswers = {SaveAnswer::Cancel, SaveAnswer::DontSave};
+    mMenuBar->choose(QStringLiteral("FileReturntoIndex"));
+    QCOMPARE(openWindows(), QList<DocumentWindow*>{page.data()});
+    mMenuBar->choose(QStringLiteral("FileReturntoIndex"));
+    settle();
+    QVERIFY(page.isNull());
+    const QString question = QStringLiteral("ask:Save your drawing before you leave Lesson 28?");
+    QCOMPARE(seam.events, (QStringList{question, question, "sound:BreathDown:50"}));
+
+    seam.clear();
+    mMenuBar->choose(QStringLiteral("FileQuit"));
+    QCOMPARE(seam.events, QStringList{"quit:0"});
 }
 
 DOODLE_TEST_MAIN_ON(App, TestApp)

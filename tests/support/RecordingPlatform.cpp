@@ -1,8 +1,10 @@
 #include "RecordingPlatform.h"
 
 #include "MediaItems.h"
+#include "PrintJob.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QPainter>
 
 RecordingPlatform& testPlatform()
@@ -48,15 +50,26 @@ void RecordingPlatform::showMessage(const QString& text)
     events << QStringLiteral("message:") + text;
 }
 
-QString RecordingPlatform::askSaveFileName(const QString& suggestedName, const FileType&)
+SaveAnswer RecordingPlatform::askToSave(const QString& question, bool canStay)
 {
-    events << QStringLiteral("save:") + suggestedName;
+    events << (canStay ? QStringLiteral("ask:") : QStringLiteral("offer:")) + question;
+    const SaveAnswer answer =
+        saveQuestionAnswers.isEmpty() ? SaveAnswer::DontSave : saveQuestionAnswers.takeFirst();
+    // Without Cancel, Escape means Don't Save.
+    return !canStay && answer == SaveAnswer::Cancel ? SaveAnswer::DontSave : answer;
+}
+
+QString RecordingPlatform::askSaveFileName(const QString& suggestedPath, const FileType&)
+{
+    const QFileInfo suggested(suggestedPath);
+    events << QStringLiteral("save:") + suggested.fileName();
+    saveFolders << suggested.absolutePath();
     if (whenSaveAnswered)
         whenSaveAnswered();
     return saveAnswer;
 }
 
-void RecordingPlatform::printSheet(const std::function<void(QPainter&)>& paint)
+void RecordingPlatform::print(const PrintJob& job)
 {
     events << QStringLiteral("pagesetup");
     if (!pageSetupAnswer)
@@ -64,13 +77,18 @@ void RecordingPlatform::printSheet(const std::function<void(QPainter&)>& paint)
     events << QStringLiteral("print");
     if (!printAnswer)
         return;
-    QImage sheet(612 * kSheetScale, 792 * kSheetScale, QImage::Format_RGB32);
-    sheet.fill(Qt::white);
-    QPainter painter(&sheet);
-    painter.scale(kSheetScale, kSheetScale);
-    paint(painter);
-    painter.end();
-    sheets << sheet;
+    printedDocuments << job.documentName;
+    printFiles << job.fileName;
+    const int count = job.sheetCount(sheetSize);
+    for (int i = 0; i < count; ++i) {
+        QImage sheet((sheetSize * kSheetScale).toSize(), QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        painter.scale(kSheetScale, kSheetScale);
+        job.paint(painter, sheetSize, i);
+        painter.end();
+        sheets << sheet;
+    }
 }
 
 void RecordingPlatform::beep()
