@@ -405,7 +405,7 @@ void SketchCanv::ClearArea()
 
 void SketchCanv::mSave()
 {
-    const QString suggested = QStringLiteral("Lesson %1.jpg").arg(mLessonNumber);
+    const QString suggested = tr("Lesson %1.jpg").arg(mLessonNumber);
     const QString path = platform().askSaveFileName(suggested, FileTypes1().JPEG);
     if (path.isEmpty()) {
         platform().beep();

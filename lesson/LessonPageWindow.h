@@ -76,6 +76,7 @@ private:
     LessonEntry::Layout mKind;
     int mLesson = 0;
     PageNavigator mPages;
+    QString mPackPath;  // the pack of the learner's language, chosen at opening
     bool mClosingOurselves = false;
 
     // Controls, in creation (and stacking) order. The ones below the
