@@ -141,9 +141,10 @@ void LessonTexts::update(const QString& context, const QStringList& sources, con
         }
         Message fresh{sources[i], {}, false, {}, note};
         // The same step, reworded: its old translation is a start, no more.
+        // Only a note that names one message (a step's page) says which.
         const auto sameStep =
             std::find_if(old.begin(), old.end(), [&](const Message& m) { return m.note == note; });
-        if (sameStep != old.end() && !sameStep->translation.isEmpty()) {
+        if (notes.count(note) == 1 && sameStep != old.end() && !sameStep->translation.isEmpty()) {
             fresh.translation = sameStep->translation;
             fresh.oldSource = sameStep->oldSource.isEmpty() ? sameStep->source : sameStep->oldSource;
         }

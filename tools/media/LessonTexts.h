@@ -44,8 +44,9 @@ public:
 
     // Makes `context` hold `sources`, in order, with the given notes:
     // a source already there keeps its translation; a step whose English
-    // changed keeps the old translation as a start, unfinished, with the
-    // old source beside it; a new one starts empty. Others are dropped.
+    // changed (found by its note, when no other message has that note)
+    // keeps the old translation as a start, unfinished, with the old source
+    // beside it; a new one starts empty. Others are dropped.
     void update(const QString& context, const QStringList& sources, const QStringList& notes);
 
     QString language;  // "de"

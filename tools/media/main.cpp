@@ -183,9 +183,10 @@ int sounds(const QStringList& a)
     return 0;
 }
 
-ContactSheet pageSheet(const LessonSource& source, const QString& pngDir)
+ContactSheet pageSheet(const LessonSource& source, const QString& pngDir,
+                       const QString& heading = LessonTexts::stepHeading())
 {
-    const PageRenderer renderer(source);
+    const PageRenderer renderer(source, heading);
     ContactSheet sheet;
     for (int step = 1; step <= source.stepCount(); ++step) {
         const int page = source.row().firstPage + step - 1;
@@ -245,12 +246,23 @@ int check(const QStringList& a)
 int sheets(const QStringList& a)
 {
     if (a.size() < 2)
-        return fail(QStringLiteral("usage: sheets LESSON OUTDIR SOURCE..."));
+        return fail(QStringLiteral("usage: sheets LESSON OUTDIR [--texts LANG TSFILE] SOURCE..."));
     QString error;
     const int chosen = a[0].toInt();
     QDir().mkpath(a[1]);
     ContactSheet index;
     QStringList sources = a.mid(2);
+    // A language's sheet shows the pages as that language's pack has them,
+    // untranslated steps in English, so a translator sees what is left.
+    std::optional<LessonTexts> texts;
+    if (sources.value(0) == QLatin1String("--texts")) {
+        if (sources.size() < 3)
+            return fail(QStringLiteral("usage: sheets LESSON OUTDIR --texts LANG TSFILE SOURCE..."));
+        texts = LessonTexts::read(sources[2], &error);
+        if (!texts)
+            return fail(error);
+        sources = sources.mid(3);
+    }
     std::sort(sources.begin(), sources.end());
     bool chosenFound = false;
     for (const QString& path : sources) {
@@ -263,7 +275,16 @@ int sheets(const QStringList& a)
         if (source->row().lesson == chosen) {
             chosenFound = true;
             const bool tall = source->row().layout == PageLayout::Tall;
-            pageSheet(*source, {})
+            const QString context = LessonTexts::contextOf(chosen);
+            const LessonSource shown =
+                texts ? source->withInstructions(texts->translate(context, source->instructions())) : *source;
+            const QString heading =
+                texts ? texts->translate(LessonTexts::pageContext(), LessonTexts::stepHeading())
+                      : LessonTexts::stepHeading();
+            if (texts)
+                err() << "lesson " << chosen << ": " << texts->finishedCount(context, source->instructions())
+                      << " of " << source->stepCount() << " instructions translated" << Qt::endl;
+            pageSheet(shown, {}, heading)
                 .render(tall ? 4 : 2, 982)
                 .save(QDir(a[1]).filePath(
                     QStringLiteral("lesson-%1.png").arg(chosen, 2, 10, QLatin1Char('0'))));
