@@ -230,97 +230,97 @@
         <message>
             <source>Today you draw a rocket. With a thin pen, draw light guides: a long oval with the Oval tool, then a straight centre line through it with the Line tool.</source>
             <extracomment>Page 13: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute zeichnest du eine Rakete. Zeichne mit dünnem Stift leichte Hilfslinien: ein langes Oval mit dem Oval und mit der Linie eine gerade Mittellinie hindurch.</translation>
         </message>
         <message>
             <source>Press the + button. Shape the body with the Pen: a pointed nose on the right and a flat end on the left. Add a swept-back fin above and one below.</source>
             <extracomment>Page 14: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Forme mit dem Stift den Rumpf: rechts eine spitze Nase, links ein flaches Ende. Dazu eine schräge Flosse oben und eine unten.</translation>
         </message>
         <message>
             <source>Use the Oval tool for a round window: a circle, then a smaller one inside it. With the Pen, draw a curve where the nose begins, and a thin fin in the middle.</source>
             <extracomment>Page 15: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nimm das Oval für ein rundes Fenster: einen Kreis und darin einen kleineren. Zeichne mit dem Stift eine Kurve, wo die Nase beginnt, und eine dünne Flosse in der Mitte.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Now the fire! Pick the red from the colour strip for a wavy flame out of the back, and the orange for a smaller flame inside it.</source>
             <extracomment>Page 16: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Jetzt das Feuer! Nimm Rot aus der Farbleiste für eine wellige Flamme hinten und Orange für eine kleinere Flamme darin.</translation>
         </message>
         <message>
             <source>Pick the black again. Add round puffs of smoke with the Oval tool, a stripe round the body, speed lines and a few stars. Ready for take-off!</source>
             <extracomment>Page 17: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nimm wieder Schwarz. Zeichne mit dem Oval runde Rauchwolken, einen Streifen um den Rumpf, Tempo-Striche und ein paar Sterne. Fertig zum Start!</translation>
         </message>
         <message>
             <source>the long oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das lange Oval</translation>
         </message>
         <message>
             <source>the centre line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Mittellinie</translation>
         </message>
         <message>
             <source>the body</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Rumpf</translation>
         </message>
         <message>
             <source>the fins</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Flossen</translation>
         </message>
         <message>
             <source>the window</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Fenster</translation>
         </message>
         <message>
             <source>the smaller circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der kleinere Kreis</translation>
         </message>
         <message>
             <source>the nose curve</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Kurve an der Nase</translation>
         </message>
         <message>
             <source>the thin fin</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die dünne Flosse</translation>
         </message>
         <message>
             <source>the flame</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Flamme</translation>
         </message>
         <message>
             <source>the smaller flame</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die kleinere Flamme</translation>
         </message>
         <message>
             <source>the puffs of smoke</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Rauchwolken</translation>
         </message>
         <message>
             <source>the stripe</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Streifen</translation>
         </message>
         <message>
             <source>the speed lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Tempo-Striche</translation>
         </message>
         <message>
             <source>the stars</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Sterne</translation>
         </message>
     </context>
     <context>
@@ -328,97 +328,97 @@
         <message>
             <source>Today: a tumbler, a drinking glass. With a thin pen, draw light guides: a flat oval for the rim, a smaller one below, a centre line.</source>
             <extracomment>Page 18: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: ein Trinkglas. Zeichne mit dünnem Stift leichte Hilfslinien: ein flaches Oval für den Rand, darunter ein kleineres und eine Mittellinie.</translation>
         </message>
         <message>
             <source>Press the + button. Go over the rim with the Pen. Join it to the bottom oval with two lines: the sides. Go over the front half of the bottom.</source>
             <extracomment>Page 19: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Fahre den Rand mit dem Stift nach. Verbinde ihn mit zwei Linien mit dem unteren Oval: die Seiten. Fahre die vordere Hälfte des Bodens nach.</translation>
         </message>
         <message>
             <source>A glass is thick. Use the Oval tool for a second oval just inside the rim. Draw a curve a little above the bottom: the thick base.</source>
             <extracomment>Page 20: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Glas ist dick. Zeichne mit dem Oval ein zweites Oval knapp im Rand. Zeichne etwas über dem Boden eine Kurve: den dicken Glasboden.</translation>
         </message>
         <message>
             <source>Pick the light blue and use the Oval tool: the water, halfway down. Pick the red for a straw on the rim: in the water it looks bent.</source>
             <extracomment>Page 21: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nimm Hellblau und das Oval: das Wasser, bis zur Hälfte. Nimm Rot für einen Strohhalm am Rand: Im Wasser sieht er geknickt aus.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. In black again, add shine lines, bubbles, an ice cube and a line behind for the table.</source>
             <extracomment>Page 22: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Zeichne wieder in Schwarz Glanzstriche, Bläschen, einen Eiswürfel und hinten eine Linie für den Tisch.</translation>
         </message>
         <message>
             <source>the rim oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Oval für den Rand</translation>
         </message>
         <message>
             <source>the smaller oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das kleinere Oval</translation>
         </message>
         <message>
             <source>the centre line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Mittellinie</translation>
         </message>
         <message>
             <source>the rim</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Rand</translation>
         </message>
         <message>
             <source>the sides</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Seiten</translation>
         </message>
         <message>
             <source>the bottom</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Boden</translation>
         </message>
         <message>
             <source>the second oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das zweite Oval</translation>
         </message>
         <message>
             <source>the thick base</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der dicke Glasboden</translation>
         </message>
         <message>
             <source>the water</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Wasser</translation>
         </message>
         <message>
             <source>the straw</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Strohhalm</translation>
         </message>
         <message>
             <source>the shine lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Glanzstriche</translation>
         </message>
         <message>
             <source>the bubbles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Bläschen</translation>
         </message>
         <message>
             <source>the ice cube</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Eiswürfel</translation>
         </message>
         <message>
             <source>the table</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Tisch</translation>
         </message>
     </context>
     <context>
@@ -426,77 +426,77 @@
         <message>
             <source>Today you draw a tree. With a thin pen, draw a big, light oval: a guide for the leaves. Use the Line tool for the ground, far below.</source>
             <extracomment>Page 23: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute zeichnest du einen Baum. Zeichne mit dünnem Stift ein großes, leichtes Oval als Hilfe für die Blätter. Mit der Linie kommt weit darunter der Boden.</translation>
         </message>
         <message>
             <source>Press the + button. With the Pen, draw the trunk: two lines that curve out into roots at the ground. Stop them well below the oval.</source>
             <extracomment>Page 24: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne mit dem Stift den Stamm: zwei Linien, die unten zu Wurzeln auseinandergehen. Hör ein gutes Stück unter dem Oval auf.</translation>
         </message>
         <message>
             <source>Go round the oval with a bumpy line, like the edge of a cloud: the leaves. Add a few small bumps inside for clumps of leaves.</source>
             <extracomment>Page 25: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fahre mit einer welligen Linie um das Oval, wie der Rand einer Wolke: die Blätter. Zeichne innen ein paar kleine Bögen für Blätterbüschel.</translation>
         </message>
         <message>
             <source>Rub out the oval with the Eraser. Draw three branches, each with two sides: one straight up and one to each side.</source>
             <extracomment>Page 26: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere das Oval mit dem Radierer weg. Zeichne drei Äste mit je zwei Seiten: einen gerade nach oben und je einen zur Seite.</translation>
         </message>
         <message>
             <source>Press the - button for bark lines and a knot hole. Pick the red for round apples in the leaves, then the green for grass. Well done!</source>
             <extracomment>Page 27: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf - für die Rinde und ein Astloch. Nimm Rot für runde Äpfel in den Blättern, dann Grün für Gras. Gut gemacht!</translation>
         </message>
         <message>
             <source>the big oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das große Oval</translation>
         </message>
         <message>
             <source>the ground</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Boden</translation>
         </message>
         <message>
             <source>the trunk</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Stamm</translation>
         </message>
         <message>
             <source>the leaves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Blätter</translation>
         </message>
         <message>
             <source>the clumps</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Blätterbüschel</translation>
         </message>
         <message>
             <source>the branches</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Äste</translation>
         </message>
         <message>
             <source>the bark lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Rinde</translation>
         </message>
         <message>
             <source>the knot hole</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Astloch</translation>
         </message>
         <message>
             <source>the apples</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Äpfel</translation>
         </message>
         <message>
             <source>the grass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Gras</translation>
         </message>
     </context>
     <context>

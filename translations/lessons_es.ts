@@ -230,97 +230,97 @@
         <message>
             <source>Today you draw a rocket. With a thin pen, draw light guides: a long oval with the Oval tool, then a straight centre line through it with the Line tool.</source>
             <extracomment>Page 13: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy dibujas un cohete. Con un lápiz fino, dibuja guías suaves: un óvalo largo con la herramienta Óvalo y una línea recta por el centro con la herramienta Línea.</translation>
         </message>
         <message>
             <source>Press the + button. Shape the body with the Pen: a pointed nose on the right and a flat end on the left. Add a swept-back fin above and one below.</source>
             <extracomment>Page 14: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Dibuja el cuerpo con el Lápiz: una punta afilada a la derecha y un final plano a la izquierda. Añade una aleta inclinada arriba y otra abajo.</translation>
         </message>
         <message>
             <source>Use the Oval tool for a round window: a circle, then a smaller one inside it. With the Pen, draw a curve where the nose begins, and a thin fin in the middle.</source>
             <extracomment>Page 15: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Con la herramienta Óvalo, haz una ventana redonda: un círculo y otro más pequeño dentro. Con el Lápiz, dibuja una curva donde empieza la punta y una aleta fina en el medio.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Now the fire! Pick the red from the colour strip for a wavy flame out of the back, and the orange for a smaller flame inside it.</source>
             <extracomment>Page 16: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. ¡Ahora el fuego! Elige el rojo en la tira de colores para una llama ondulada por detrás, y el naranja para una llama más pequeña dentro.</translation>
         </message>
         <message>
             <source>Pick the black again. Add round puffs of smoke with the Oval tool, a stripe round the body, speed lines and a few stars. Ready for take-off!</source>
             <extracomment>Page 17: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vuelve a elegir el negro. Añade bolitas de humo con la herramienta Óvalo, una franja alrededor del cuerpo, líneas de velocidad y unas estrellas. ¡Listo para despegar!</translation>
         </message>
         <message>
             <source>the long oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el óvalo largo</translation>
         </message>
         <message>
             <source>the centre line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea del centro</translation>
         </message>
         <message>
             <source>the body</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el cuerpo</translation>
         </message>
         <message>
             <source>the fins</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las aletas</translation>
         </message>
         <message>
             <source>the window</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ventana</translation>
         </message>
         <message>
             <source>the smaller circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el círculo pequeño</translation>
         </message>
         <message>
             <source>the nose curve</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la curva de la punta</translation>
         </message>
         <message>
             <source>the thin fin</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la aleta fina</translation>
         </message>
         <message>
             <source>the flame</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la llama</translation>
         </message>
         <message>
             <source>the smaller flame</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la llama pequeña</translation>
         </message>
         <message>
             <source>the puffs of smoke</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las bolitas de humo</translation>
         </message>
         <message>
             <source>the stripe</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la franja</translation>
         </message>
         <message>
             <source>the speed lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las líneas de velocidad</translation>
         </message>
         <message>
             <source>the stars</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las estrellas</translation>
         </message>
     </context>
     <context>
@@ -328,97 +328,97 @@
         <message>
             <source>Today: a tumbler, a drinking glass. With a thin pen, draw light guides: a flat oval for the rim, a smaller one below, a centre line.</source>
             <extracomment>Page 18: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: un vaso. Con un lápiz fino, dibuja guías suaves: un óvalo plano para el borde, otro más pequeño debajo y una línea en el centro.</translation>
         </message>
         <message>
             <source>Press the + button. Go over the rim with the Pen. Join it to the bottom oval with two lines: the sides. Go over the front half of the bottom.</source>
             <extracomment>Page 19: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Repasa el borde con el Lápiz. Únelo al óvalo de abajo con dos líneas: los lados. Repasa la mitad de delante del fondo.</translation>
         </message>
         <message>
             <source>A glass is thick. Use the Oval tool for a second oval just inside the rim. Draw a curve a little above the bottom: the thick base.</source>
             <extracomment>Page 20: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El vidrio es grueso. Con la herramienta Óvalo, haz un segundo óvalo justo dentro del borde. Dibuja una curva un poco encima del fondo: la base gruesa.</translation>
         </message>
         <message>
             <source>Pick the light blue and use the Oval tool: the water, halfway down. Pick the red for a straw on the rim: in the water it looks bent.</source>
             <extracomment>Page 21: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elige el azul claro y la herramienta Óvalo: el agua, hasta la mitad. Elige el rojo para una pajita en el borde: dentro del agua parece doblada.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. In black again, add shine lines, bubbles, an ice cube and a line behind for the table.</source>
             <extracomment>Page 22: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Otra vez en negro, añade brillos, burbujas, un cubito de hielo y una línea detrás para la mesa.</translation>
         </message>
         <message>
             <source>the rim oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el óvalo del borde</translation>
         </message>
         <message>
             <source>the smaller oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el óvalo pequeño</translation>
         </message>
         <message>
             <source>the centre line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea del centro</translation>
         </message>
         <message>
             <source>the rim</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el borde</translation>
         </message>
         <message>
             <source>the sides</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los lados</translation>
         </message>
         <message>
             <source>the bottom</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el fondo</translation>
         </message>
         <message>
             <source>the second oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el segundo óvalo</translation>
         </message>
         <message>
             <source>the thick base</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la base gruesa</translation>
         </message>
         <message>
             <source>the water</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el agua</translation>
         </message>
         <message>
             <source>the straw</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la pajita</translation>
         </message>
         <message>
             <source>the shine lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los brillos</translation>
         </message>
         <message>
             <source>the bubbles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las burbujas</translation>
         </message>
         <message>
             <source>the ice cube</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el cubito de hielo</translation>
         </message>
         <message>
             <source>the table</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la mesa</translation>
         </message>
     </context>
     <context>
@@ -426,77 +426,77 @@
         <message>
             <source>Today you draw a tree. With a thin pen, draw a big, light oval: a guide for the leaves. Use the Line tool for the ground, far below.</source>
             <extracomment>Page 23: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy dibujas un árbol. Con un lápiz fino, dibuja un óvalo grande y suave: una guía para las hojas. Con la herramienta Línea, haz el suelo, mucho más abajo.</translation>
         </message>
         <message>
             <source>Press the + button. With the Pen, draw the trunk: two lines that curve out into roots at the ground. Stop them well below the oval.</source>
             <extracomment>Page 24: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Con el Lápiz, dibuja el tronco: dos líneas que se abren en raíces junto al suelo. Termínalas bastante por debajo del óvalo.</translation>
         </message>
         <message>
             <source>Go round the oval with a bumpy line, like the edge of a cloud: the leaves. Add a few small bumps inside for clumps of leaves.</source>
             <extracomment>Page 25: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rodea el óvalo con una línea con bultos, como el borde de una nube: las hojas. Añade unos bultitos dentro para los grupos de hojas.</translation>
         </message>
         <message>
             <source>Rub out the oval with the Eraser. Draw three branches, each with two sides: one straight up and one to each side.</source>
             <extracomment>Page 26: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra el óvalo con la Goma. Dibuja tres ramas, cada una con dos lados: una recta hacia arriba y una hacia cada lado.</translation>
         </message>
         <message>
             <source>Press the - button for bark lines and a knot hole. Pick the red for round apples in the leaves, then the green for grass. Well done!</source>
             <extracomment>Page 27: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa - para las rayas de la corteza y un agujero. Elige el rojo para unas manzanas redondas entre las hojas, y luego el verde para la hierba. ¡Muy bien!</translation>
         </message>
         <message>
             <source>the big oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el óvalo grande</translation>
         </message>
         <message>
             <source>the ground</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el suelo</translation>
         </message>
         <message>
             <source>the trunk</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el tronco</translation>
         </message>
         <message>
             <source>the leaves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las hojas</translation>
         </message>
         <message>
             <source>the clumps</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los grupos de hojas</translation>
         </message>
         <message>
             <source>the branches</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las ramas</translation>
         </message>
         <message>
             <source>the bark lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la corteza</translation>
         </message>
         <message>
             <source>the knot hole</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el agujero</translation>
         </message>
         <message>
             <source>the apples</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las manzanas</translation>
         </message>
         <message>
             <source>the grass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la hierba</translation>
         </message>
     </context>
     <context>

@@ -230,97 +230,97 @@
         <message>
             <source>Today you draw a rocket. With a thin pen, draw light guides: a long oval with the Oval tool, then a straight centre line through it with the Line tool.</source>
             <extracomment>Page 13: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui, tu dessines une fusée. Avec un crayon fin, trace des guides légers : un long ovale avec l’outil Ovale, puis une ligne droite au milieu avec l’outil Trait.</translation>
         </message>
         <message>
             <source>Press the + button. Shape the body with the Pen: a pointed nose on the right and a flat end on the left. Add a swept-back fin above and one below.</source>
             <extracomment>Page 14: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Dessine le corps avec le Crayon : un nez pointu à droite et un bout plat à gauche. Ajoute un aileron penché en haut et un en bas.</translation>
         </message>
         <message>
             <source>Use the Oval tool for a round window: a circle, then a smaller one inside it. With the Pen, draw a curve where the nose begins, and a thin fin in the middle.</source>
             <extracomment>Page 15: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Avec l’outil Ovale, fais un hublot rond : un cercle, puis un plus petit dedans. Avec le Crayon, trace une courbe là où commence le nez, et un aileron fin au milieu.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Now the fire! Pick the red from the colour strip for a wavy flame out of the back, and the orange for a smaller flame inside it.</source>
             <extracomment>Page 16: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Maintenant, le feu ! Prends le rouge dans la barre de couleurs pour une flamme ondulée à l’arrière, et l’orange pour une plus petite flamme dedans.</translation>
         </message>
         <message>
             <source>Pick the black again. Add round puffs of smoke with the Oval tool, a stripe round the body, speed lines and a few stars. Ready for take-off!</source>
             <extracomment>Page 17: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Reprends le noir. Ajoute des nuages de fumée ronds avec l’outil Ovale, une bande autour du corps, des traits de vitesse et quelques étoiles. Prête au décollage !</translation>
         </message>
         <message>
             <source>the long oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le long ovale</translation>
         </message>
         <message>
             <source>the centre line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne du milieu</translation>
         </message>
         <message>
             <source>the body</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le corps</translation>
         </message>
         <message>
             <source>the fins</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les ailerons</translation>
         </message>
         <message>
             <source>the window</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le hublot</translation>
         </message>
         <message>
             <source>the smaller circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le petit cercle</translation>
         </message>
         <message>
             <source>the nose curve</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la courbe du nez</translation>
         </message>
         <message>
             <source>the thin fin</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’aileron fin</translation>
         </message>
         <message>
             <source>the flame</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la flamme</translation>
         </message>
         <message>
             <source>the smaller flame</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la petite flamme</translation>
         </message>
         <message>
             <source>the puffs of smoke</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les nuages de fumée</translation>
         </message>
         <message>
             <source>the stripe</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la bande</translation>
         </message>
         <message>
             <source>the speed lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les traits de vitesse</translation>
         </message>
         <message>
             <source>the stars</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les étoiles</translation>
         </message>
     </context>
     <context>
@@ -328,97 +328,97 @@
         <message>
             <source>Today: a tumbler, a drinking glass. With a thin pen, draw light guides: a flat oval for the rim, a smaller one below, a centre line.</source>
             <extracomment>Page 18: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui : un verre. Avec un crayon fin, trace des guides légers : un ovale plat pour le bord, un plus petit en dessous, une ligne au milieu.</translation>
         </message>
         <message>
             <source>Press the + button. Go over the rim with the Pen. Join it to the bottom oval with two lines: the sides. Go over the front half of the bottom.</source>
             <extracomment>Page 19: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Repasse le bord avec le Crayon. Relie-le à l’ovale du bas par deux lignes : les côtés. Repasse la moitié de devant du fond.</translation>
         </message>
         <message>
             <source>A glass is thick. Use the Oval tool for a second oval just inside the rim. Draw a curve a little above the bottom: the thick base.</source>
             <extracomment>Page 20: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Un verre est épais. Avec l’outil Ovale, fais un deuxième ovale juste dans le bord. Trace une courbe un peu au-dessus du fond : le pied épais.</translation>
         </message>
         <message>
             <source>Pick the light blue and use the Oval tool: the water, halfway down. Pick the red for a straw on the rim: in the water it looks bent.</source>
             <extracomment>Page 21: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Prends le bleu clair et l’outil Ovale : l’eau, à mi-hauteur. Prends le rouge pour une paille sur le bord : dans l’eau, elle a l’air tordue.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. In black again, add shine lines, bubbles, an ice cube and a line behind for the table.</source>
             <extracomment>Page 22: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. De nouveau en noir, ajoute des reflets, des bulles, un glaçon et une ligne derrière pour la table.</translation>
         </message>
         <message>
             <source>the rim oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’ovale du bord</translation>
         </message>
         <message>
             <source>the smaller oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le petit ovale</translation>
         </message>
         <message>
             <source>the centre line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne du milieu</translation>
         </message>
         <message>
             <source>the rim</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le bord</translation>
         </message>
         <message>
             <source>the sides</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les côtés</translation>
         </message>
         <message>
             <source>the bottom</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le fond</translation>
         </message>
         <message>
             <source>the second oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le deuxième ovale</translation>
         </message>
         <message>
             <source>the thick base</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le pied épais</translation>
         </message>
         <message>
             <source>the water</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’eau</translation>
         </message>
         <message>
             <source>the straw</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la paille</translation>
         </message>
         <message>
             <source>the shine lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les reflets</translation>
         </message>
         <message>
             <source>the bubbles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les bulles</translation>
         </message>
         <message>
             <source>the ice cube</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le glaçon</translation>
         </message>
         <message>
             <source>the table</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la table</translation>
         </message>
     </context>
     <context>
@@ -426,77 +426,77 @@
         <message>
             <source>Today you draw a tree. With a thin pen, draw a big, light oval: a guide for the leaves. Use the Line tool for the ground, far below.</source>
             <extracomment>Page 23: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui, tu dessines un arbre. Avec un crayon fin, trace un grand ovale léger : un guide pour le feuillage. Avec l’outil Trait, fais le sol, bien plus bas.</translation>
         </message>
         <message>
             <source>Press the + button. With the Pen, draw the trunk: two lines that curve out into roots at the ground. Stop them well below the oval.</source>
             <extracomment>Page 24: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Avec le Crayon, dessine le tronc : deux lignes qui s’écartent en racines au sol. Arrête-les bien en dessous de l’ovale.</translation>
         </message>
         <message>
             <source>Go round the oval with a bumpy line, like the edge of a cloud: the leaves. Add a few small bumps inside for clumps of leaves.</source>
             <extracomment>Page 25: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fais le tour de l’ovale avec une ligne en bosses, comme le bord d’un nuage : le feuillage. Ajoute quelques petites bosses dedans pour des touffes de feuilles.</translation>
         </message>
         <message>
             <source>Rub out the oval with the Eraser. Draw three branches, each with two sides: one straight up and one to each side.</source>
             <extracomment>Page 26: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface l’ovale avec la Gomme. Dessine trois branches, chacune avec deux côtés : une tout droit vers le haut et une de chaque côté.</translation>
         </message>
         <message>
             <source>Press the - button for bark lines and a knot hole. Pick the red for round apples in the leaves, then the green for grass. Well done!</source>
             <extracomment>Page 27: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur - pour l’écorce et un trou dans le tronc. Prends le rouge pour des pommes rondes dans le feuillage, puis le vert pour l’herbe. Bravo !</translation>
         </message>
         <message>
             <source>the big oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le grand ovale</translation>
         </message>
         <message>
             <source>the ground</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le sol</translation>
         </message>
         <message>
             <source>the trunk</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le tronc</translation>
         </message>
         <message>
             <source>the leaves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le feuillage</translation>
         </message>
         <message>
             <source>the clumps</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les touffes de feuilles</translation>
         </message>
         <message>
             <source>the branches</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les branches</translation>
         </message>
         <message>
             <source>the bark lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’écorce</translation>
         </message>
         <message>
             <source>the knot hole</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le trou dans le tronc</translation>
         </message>
         <message>
             <source>the apples</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les pommes</translation>
         </message>
         <message>
             <source>the grass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’herbe</translation>
         </message>
     </context>
     <context>
