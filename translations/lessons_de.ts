@@ -504,107 +504,107 @@
         <message>
             <source>Today you draw a walking boot. With a thin pen and the Line tool, draw light guides: a tall box, a long, low box along its bottom and a ground line.</source>
             <extracomment>Page 28: step 1 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute zeichnest du einen Wanderstiefel. Zeichne mit dünnem Stift und der Linie leichte Hilfslinien: ein hohes Kästchen, unten daran ein langes, flaches und eine Bodenlinie.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the outline with the Pen, rounding off the boxes: a curved toe at the front, a heel at the back and a gentle slope from the top down to the toe.</source>
             <extracomment>Page 29: step 2 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne mit dem Stift den Umriss und runde die Kästchen ab: vorne eine runde Spitze, hinten eine Ferse und von oben eine sanfte Schräge hinunter zur Spitze.</translation>
         </message>
         <message>
             <source>Draw a thick sole along the bottom, standing on the ground line. Leave a small gap under the middle of the foot, between the heel and the front.</source>
             <extracomment>Page 30: step 3 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne unten eine dicke Sohle, die auf der Bodenlinie steht. Lass unter der Mitte des Fußes eine kleine Lücke, zwischen Ferse und Spitze.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw the toe cap, a padded edge round the top and the heel piece. Let a tall, square tongue stick up at the front.</source>
             <extracomment>Page 31: step 4 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Zeichne die Zehenkappe, oben einen gepolsterten Rand und die Fersenkappe. Vorne schaut eine hohe, eckige Zunge heraus.</translation>
         </message>
         <message>
             <source>Use the Oval tool for a row of little lace holes down the front. Criss-cross the laces with the Line tool. Draw a loop at the back for pulling the boot on.</source>
             <extracomment>Page 32: step 5 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne mit dem Oval vorne eine Reihe kleiner Schnürlöcher. Kreuze die Schnürsenkel mit der Linie. Hinten kommt eine Schlaufe zum Anziehen hin.</translation>
         </message>
         <message>
             <source>Tie a bow at the top, its short tails hanging out in front. Add a tread under the sole. Last, pick the orange: stitches along the seams, short dashes with the Pen.</source>
             <extracomment>Page 33: step 6 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Binde oben eine Schleife, ihre kurzen Enden hängen vorne. Zeichne ein Profil unter die Sohle. Zum Schluss nimm Orange: Nähte, kurze Striche mit dem Stift.</translation>
         </message>
         <message>
             <source>the tall box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das hohe Kästchen</translation>
         </message>
         <message>
             <source>the low box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das flache Kästchen</translation>
         </message>
         <message>
             <source>the ground line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Bodenlinie</translation>
         </message>
         <message>
             <source>the outline</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Umriss</translation>
         </message>
         <message>
             <source>the sole</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Sohle</translation>
         </message>
         <message>
             <source>the toe cap</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Zehenkappe</translation>
         </message>
         <message>
             <source>the padded edge</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der gepolsterte Rand</translation>
         </message>
         <message>
             <source>the heel piece</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Fersenkappe</translation>
         </message>
         <message>
             <source>the tongue</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Zunge</translation>
         </message>
         <message>
             <source>the lace holes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Schnürlöcher</translation>
         </message>
         <message>
             <source>the laces</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Schnürsenkel</translation>
         </message>
         <message>
             <source>the loop</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Schlaufe</translation>
         </message>
         <message>
             <source>the bow</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Schleife</translation>
         </message>
         <message>
             <source>the tread</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Profil</translation>
         </message>
         <message>
             <source>the stitches</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Nähte</translation>
         </message>
     </context>
     <context>
@@ -612,82 +612,82 @@
         <message>
             <source>Today flat shapes become solid. With a thin pen, draw light guides: a square, a tall box, a triangle and a circle, with space between.</source>
             <extracomment>Page 34: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute werden flache Formen dick und rund. Zeichne mit dünnem Stift leichte Hilfslinien: ein Quadrat, ein hohes Kästchen, ein Dreieck und einen Kreis, mit Platz dazwischen.</translation>
         </message>
         <message>
             <source>Light comes from the left. Make the square a cube: lines up from three corners, joined at the back. Shade its right side with lines.</source>
             <extracomment>Page 35: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Licht kommt von links. Mach aus dem Quadrat einen Würfel: Linien von drei Ecken nach oben, hinten verbunden. Schraffiere seine rechte Seite.</translation>
         </message>
         <message>
             <source>For a can, use the Oval tool: a flat oval on top of the tall box. Go over the sides, round off the bottom and shade the right side with lines.</source>
             <extracomment>Page 36: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Für eine Dose nimm das Oval: ein flaches Oval oben auf das hohe Kästchen. Fahre die Seiten nach, runde den Boden ab und schraffiere die rechte Seite.</translation>
         </message>
         <message>
             <source>Bend the cone's bottom into half an oval. Go over the circle and add a curve across it: a ball. Shade both on the right with lines.</source>
             <extracomment>Page 37: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Biege den Boden des Kegels zu einem halben Oval. Fahre den Kreis nach und zeichne eine Kurve quer hindurch: ein Ball. Schraffiere beide rechts.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw a shadow on the ground to the right of each shape, away from the light.</source>
             <extracomment>Page 38: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Zeichne rechts neben jede Form einen Schatten auf den Boden, weg vom Licht.</translation>
         </message>
         <message>
             <source>the square</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Quadrat</translation>
         </message>
         <message>
             <source>the tall box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das hohe Kästchen</translation>
         </message>
         <message>
             <source>the triangle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Dreieck</translation>
         </message>
         <message>
             <source>the circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Kreis</translation>
         </message>
         <message>
             <source>the back lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die hinteren Linien</translation>
         </message>
         <message>
             <source>the shading lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Schraffur</translation>
         </message>
         <message>
             <source>the flat oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das flache Oval</translation>
         </message>
         <message>
             <source>the sides</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Seiten</translation>
         </message>
         <message>
             <source>the cone</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Kegel</translation>
         </message>
         <message>
             <source>the curve</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Kurve</translation>
         </message>
         <message>
             <source>the shadows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Schatten</translation>
         </message>
     </context>
     <context>
@@ -695,102 +695,102 @@
         <message>
             <source>Today you draw a flag on a pole. With a thin pen and the Line tool, draw light guides: a tall line for the pole and a box beside its top for the flag.</source>
             <extracomment>Page 39: step 1 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute zeichnest du eine Fahne an einer Stange. Zeichne mit dünnem Stift und der Linie leichte Hilfslinien: eine hohe Linie für die Stange und oben daneben ein Kästchen für die Fahne.</translation>
         </message>
         <message>
             <source>Press the + button. Use the Oval tool for a ball on top of the pole. Make the pole thick with two lines down from the ball, and add a small stand.</source>
             <extracomment>Page 40: step 2 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne mit dem Oval eine Kugel oben auf die Stange. Mach die Stange mit zwei Linien von der Kugel nach unten dick, und dazu einen kleinen Fuß.</translation>
         </message>
         <message>
             <source>Draw the top and the bottom of the flag as gentle waves, the same shape twice. Join them on the right with a short, curved edge.</source>
             <extracomment>Page 41: step 3 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne den oberen und den unteren Rand der Fahne als sanfte Wellen, zweimal die gleiche Form. Verbinde sie rechts mit einer kurzen, runden Kante.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Press the - button for fold lines where the cloth bends, each from a bump in the top edge to the bump below.</source>
             <extracomment>Page 42: step 4 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Drück auf - für Falten, wo der Stoff sich biegt, jede von einem Bogen oben zum Bogen darunter.</translation>
         </message>
         <message>
             <source>Now give your flag colours. Press the + button, pick the red from the colour strip and draw a star near the pole. Pick the dark blue for two wavy stripes across.</source>
             <extracomment>Page 43: step 5 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jetzt bekommt deine Fahne Farben. Drück auf +, nimm Rot aus der Farbleiste und zeichne einen Stern nahe der Stange. Nimm Dunkelblau für zwei wellige Streifen quer.</translation>
         </message>
         <message>
             <source>Pick the black again for two small rings that tie the flag to the pole, and a few wind lines. Last, pick the green for grass at the bottom.</source>
             <extracomment>Page 44: step 6 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nimm wieder Schwarz für zwei kleine Ringe, die die Fahne an der Stange halten, und ein paar Windstriche. Zum Schluss nimm Grün für Gras unten.</translation>
         </message>
         <message>
             <source>the pole line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linie für die Stange</translation>
         </message>
         <message>
             <source>the box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Kästchen</translation>
         </message>
         <message>
             <source>the ball</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Kugel</translation>
         </message>
         <message>
             <source>the pole</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Stange</translation>
         </message>
         <message>
             <source>the stand</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Fuß</translation>
         </message>
         <message>
             <source>the top</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der obere Rand</translation>
         </message>
         <message>
             <source>the bottom</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der untere Rand</translation>
         </message>
         <message>
             <source>the curved edge</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die runde Kante</translation>
         </message>
         <message>
             <source>the fold lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Falten</translation>
         </message>
         <message>
             <source>the star</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Stern</translation>
         </message>
         <message>
             <source>the stripes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Streifen</translation>
         </message>
         <message>
             <source>the rings</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Ringe</translation>
         </message>
         <message>
             <source>the wind lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Windstriche</translation>
         </message>
         <message>
             <source>the grass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Gras</translation>
         </message>
     </context>
     <context>

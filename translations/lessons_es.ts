@@ -504,107 +504,107 @@
         <message>
             <source>Today you draw a walking boot. With a thin pen and the Line tool, draw light guides: a tall box, a long, low box along its bottom and a ground line.</source>
             <extracomment>Page 28: step 1 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy dibujas una bota de montaña. Con un lápiz fino y la herramienta Línea, dibuja guías suaves: una caja alta, una caja larga y baja debajo y una línea de suelo.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the outline with the Pen, rounding off the boxes: a curved toe at the front, a heel at the back and a gentle slope from the top down to the toe.</source>
             <extracomment>Page 29: step 2 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Dibuja el contorno con el Lápiz, redondeando las cajas: una punta curva delante, un talón detrás y una bajada suave desde arriba hasta la punta.</translation>
         </message>
         <message>
             <source>Draw a thick sole along the bottom, standing on the ground line. Leave a small gap under the middle of the foot, between the heel and the front.</source>
             <extracomment>Page 30: step 3 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja una suela gruesa abajo, apoyada en la línea de suelo. Deja un hueco pequeño bajo el centro del pie, entre el talón y la punta.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw the toe cap, a padded edge round the top and the heel piece. Let a tall, square tongue stick up at the front.</source>
             <extracomment>Page 31: step 4 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Dibuja la puntera, un borde acolchado arriba y la pieza del talón. Deja que asome delante una lengüeta alta y cuadrada.</translation>
         </message>
         <message>
             <source>Use the Oval tool for a row of little lace holes down the front. Criss-cross the laces with the Line tool. Draw a loop at the back for pulling the boot on.</source>
             <extracomment>Page 32: step 5 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Con la herramienta Óvalo, haz una fila de agujeritos delante. Cruza los cordones con la herramienta Línea. Dibuja una lazada detrás para ponerse la bota.</translation>
         </message>
         <message>
             <source>Tie a bow at the top, its short tails hanging out in front. Add a tread under the sole. Last, pick the orange: stitches along the seams, short dashes with the Pen.</source>
             <extracomment>Page 33: step 6 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Haz un lazo arriba, con las puntas cortas colgando delante. Añade dibujo bajo la suela. Al final, elige el naranja: costuras, rayitas cortas con el Lápiz.</translation>
         </message>
         <message>
             <source>the tall box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la caja alta</translation>
         </message>
         <message>
             <source>the low box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la caja baja</translation>
         </message>
         <message>
             <source>the ground line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea de suelo</translation>
         </message>
         <message>
             <source>the outline</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el contorno</translation>
         </message>
         <message>
             <source>the sole</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la suela</translation>
         </message>
         <message>
             <source>the toe cap</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la puntera</translation>
         </message>
         <message>
             <source>the padded edge</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el borde acolchado</translation>
         </message>
         <message>
             <source>the heel piece</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la pieza del talón</translation>
         </message>
         <message>
             <source>the tongue</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la lengüeta</translation>
         </message>
         <message>
             <source>the lace holes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los agujeritos</translation>
         </message>
         <message>
             <source>the laces</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los cordones</translation>
         </message>
         <message>
             <source>the loop</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la lazada</translation>
         </message>
         <message>
             <source>the bow</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el lazo</translation>
         </message>
         <message>
             <source>the tread</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el dibujo de la suela</translation>
         </message>
         <message>
             <source>the stitches</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las costuras</translation>
         </message>
     </context>
     <context>
@@ -612,82 +612,82 @@
         <message>
             <source>Today flat shapes become solid. With a thin pen, draw light guides: a square, a tall box, a triangle and a circle, with space between.</source>
             <extracomment>Page 34: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy las formas planas se vuelven de verdad. Con un lápiz fino, dibuja guías suaves: un cuadrado, una caja alta, un triángulo y un círculo, con espacio entre ellos.</translation>
         </message>
         <message>
             <source>Light comes from the left. Make the square a cube: lines up from three corners, joined at the back. Shade its right side with lines.</source>
             <extracomment>Page 35: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La luz viene de la izquierda. Convierte el cuadrado en un cubo: líneas hacia arriba desde tres esquinas, unidas detrás. Sombrea su lado derecho con rayas.</translation>
         </message>
         <message>
             <source>For a can, use the Oval tool: a flat oval on top of the tall box. Go over the sides, round off the bottom and shade the right side with lines.</source>
             <extracomment>Page 36: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Para una lata, usa la herramienta Óvalo: un óvalo plano encima de la caja alta. Repasa los lados, redondea el fondo y sombrea el lado derecho con rayas.</translation>
         </message>
         <message>
             <source>Bend the cone's bottom into half an oval. Go over the circle and add a curve across it: a ball. Shade both on the right with lines.</source>
             <extracomment>Page 37: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Curva la base del cono en medio óvalo. Repasa el círculo y añade una curva que lo cruce: una pelota. Sombrea los dos a la derecha con rayas.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw a shadow on the ground to the right of each shape, away from the light.</source>
             <extracomment>Page 38: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Dibuja una sombra en el suelo a la derecha de cada forma, lejos de la luz.</translation>
         </message>
         <message>
             <source>the square</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el cuadrado</translation>
         </message>
         <message>
             <source>the tall box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la caja alta</translation>
         </message>
         <message>
             <source>the triangle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el triángulo</translation>
         </message>
         <message>
             <source>the circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el círculo</translation>
         </message>
         <message>
             <source>the back lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las líneas de atrás</translation>
         </message>
         <message>
             <source>the shading lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el sombreado</translation>
         </message>
         <message>
             <source>the flat oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el óvalo plano</translation>
         </message>
         <message>
             <source>the sides</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los lados</translation>
         </message>
         <message>
             <source>the cone</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el cono</translation>
         </message>
         <message>
             <source>the curve</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la curva</translation>
         </message>
         <message>
             <source>the shadows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las sombras</translation>
         </message>
     </context>
     <context>
@@ -695,102 +695,102 @@
         <message>
             <source>Today you draw a flag on a pole. With a thin pen and the Line tool, draw light guides: a tall line for the pole and a box beside its top for the flag.</source>
             <extracomment>Page 39: step 1 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy dibujas una bandera en un mástil. Con un lápiz fino y la herramienta Línea, dibuja guías suaves: una línea alta para el mástil y una caja junto a su punta para la bandera.</translation>
         </message>
         <message>
             <source>Press the + button. Use the Oval tool for a ball on top of the pole. Make the pole thick with two lines down from the ball, and add a small stand.</source>
             <extracomment>Page 40: step 2 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Con la herramienta Óvalo, haz una bola en la punta del mástil. Haz el mástil grueso con dos líneas que bajan de la bola, y añade una base pequeña.</translation>
         </message>
         <message>
             <source>Draw the top and the bottom of the flag as gentle waves, the same shape twice. Join them on the right with a short, curved edge.</source>
             <extracomment>Page 41: step 3 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja el borde de arriba y el de abajo de la bandera como olas suaves, la misma forma dos veces. Únelas a la derecha con un borde corto y curvo.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Press the - button for fold lines where the cloth bends, each from a bump in the top edge to the bump below.</source>
             <extracomment>Page 42: step 4 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Pulsa - para los pliegues donde la tela se dobla, cada uno desde una ola de arriba hasta la ola de abajo.</translation>
         </message>
         <message>
             <source>Now give your flag colours. Press the + button, pick the red from the colour strip and draw a star near the pole. Pick the dark blue for two wavy stripes across.</source>
             <extracomment>Page 43: step 5 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ahora dale colores a tu bandera. Pulsa +, elige el rojo en la tira de colores y dibuja una estrella cerca del mástil. Elige el azul oscuro para dos franjas onduladas.</translation>
         </message>
         <message>
             <source>Pick the black again for two small rings that tie the flag to the pole, and a few wind lines. Last, pick the green for grass at the bottom.</source>
             <extracomment>Page 44: step 6 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vuelve al negro para dos anillas que sujetan la bandera al mástil, y unas líneas de viento. Al final, elige el verde para la hierba de abajo.</translation>
         </message>
         <message>
             <source>the pole line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea del mástil</translation>
         </message>
         <message>
             <source>the box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la caja</translation>
         </message>
         <message>
             <source>the ball</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la bola</translation>
         </message>
         <message>
             <source>the pole</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el mástil</translation>
         </message>
         <message>
             <source>the stand</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la base</translation>
         </message>
         <message>
             <source>the top</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el borde de arriba</translation>
         </message>
         <message>
             <source>the bottom</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el borde de abajo</translation>
         </message>
         <message>
             <source>the curved edge</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el borde curvo</translation>
         </message>
         <message>
             <source>the fold lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los pliegues</translation>
         </message>
         <message>
             <source>the star</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la estrella</translation>
         </message>
         <message>
             <source>the stripes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las franjas</translation>
         </message>
         <message>
             <source>the rings</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las anillas</translation>
         </message>
         <message>
             <source>the wind lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las líneas de viento</translation>
         </message>
         <message>
             <source>the grass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la hierba</translation>
         </message>
     </context>
     <context>

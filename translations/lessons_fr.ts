@@ -504,107 +504,107 @@
         <message>
             <source>Today you draw a walking boot. With a thin pen and the Line tool, draw light guides: a tall box, a long, low box along its bottom and a ground line.</source>
             <extracomment>Page 28: step 1 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui, tu dessines une chaussure de marche. Avec un crayon fin et l’outil Trait, trace des guides légers : une boîte haute, une boîte longue et basse en bas, et une ligne de sol.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the outline with the Pen, rounding off the boxes: a curved toe at the front, a heel at the back and a gentle slope from the top down to the toe.</source>
             <extracomment>Page 29: step 2 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Trace le contour avec le Crayon en arrondissant les boîtes : un bout rond devant, un talon derrière et une pente douce du haut jusqu’au bout.</translation>
         </message>
         <message>
             <source>Draw a thick sole along the bottom, standing on the ground line. Leave a small gap under the middle of the foot, between the heel and the front.</source>
             <extracomment>Page 30: step 3 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine une semelle épaisse en bas, posée sur la ligne de sol. Laisse un petit espace sous le milieu du pied, entre le talon et l’avant.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw the toe cap, a padded edge round the top and the heel piece. Let a tall, square tongue stick up at the front.</source>
             <extracomment>Page 31: step 4 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Dessine le bout renforcé, un bord rembourré en haut et le renfort du talon. Fais dépasser une languette haute et carrée devant.</translation>
         </message>
         <message>
             <source>Use the Oval tool for a row of little lace holes down the front. Criss-cross the laces with the Line tool. Draw a loop at the back for pulling the boot on.</source>
             <extracomment>Page 32: step 5 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Avec l’outil Ovale, fais une rangée de petits œillets devant. Croise les lacets avec l’outil Trait. Dessine une boucle derrière pour enfiler la chaussure.</translation>
         </message>
         <message>
             <source>Tie a bow at the top, its short tails hanging out in front. Add a tread under the sole. Last, pick the orange: stitches along the seams, short dashes with the Pen.</source>
             <extracomment>Page 33: step 6 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fais un nœud en haut, ses petits bouts pendent devant. Ajoute des crans sous la semelle. Pour finir, prends l’orange : des coutures, de petits tirets au Crayon.</translation>
         </message>
         <message>
             <source>the tall box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la boîte haute</translation>
         </message>
         <message>
             <source>the low box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la boîte basse</translation>
         </message>
         <message>
             <source>the ground line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne de sol</translation>
         </message>
         <message>
             <source>the outline</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le contour</translation>
         </message>
         <message>
             <source>the sole</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la semelle</translation>
         </message>
         <message>
             <source>the toe cap</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le bout renforcé</translation>
         </message>
         <message>
             <source>the padded edge</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le bord rembourré</translation>
         </message>
         <message>
             <source>the heel piece</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le renfort du talon</translation>
         </message>
         <message>
             <source>the tongue</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la languette</translation>
         </message>
         <message>
             <source>the lace holes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les œillets</translation>
         </message>
         <message>
             <source>the laces</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les lacets</translation>
         </message>
         <message>
             <source>the loop</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la boucle</translation>
         </message>
         <message>
             <source>the bow</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le nœud</translation>
         </message>
         <message>
             <source>the tread</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les crans</translation>
         </message>
         <message>
             <source>the stitches</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les coutures</translation>
         </message>
     </context>
     <context>
@@ -612,82 +612,82 @@
         <message>
             <source>Today flat shapes become solid. With a thin pen, draw light guides: a square, a tall box, a triangle and a circle, with space between.</source>
             <extracomment>Page 34: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui, les formes plates prennent du volume. Avec un crayon fin, trace des guides légers : un carré, une boîte haute, un triangle et un cercle, bien espacés.</translation>
         </message>
         <message>
             <source>Light comes from the left. Make the square a cube: lines up from three corners, joined at the back. Shade its right side with lines.</source>
             <extracomment>Page 35: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La lumière vient de la gauche. Fais du carré un cube : des lignes qui montent de trois coins, reliées derrière. Ombre son côté droit avec des traits.</translation>
         </message>
         <message>
             <source>For a can, use the Oval tool: a flat oval on top of the tall box. Go over the sides, round off the bottom and shade the right side with lines.</source>
             <extracomment>Page 36: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pour une boîte de conserve, prends l’outil Ovale : un ovale plat sur la boîte haute. Repasse les côtés, arrondis le bas et ombre le côté droit.</translation>
         </message>
         <message>
             <source>Bend the cone's bottom into half an oval. Go over the circle and add a curve across it: a ball. Shade both on the right with lines.</source>
             <extracomment>Page 37: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Courbe le bas du cône en demi-ovale. Repasse le cercle et ajoute une courbe qui le traverse : une balle. Ombre les deux à droite.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw a shadow on the ground to the right of each shape, away from the light.</source>
             <extracomment>Page 38: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Dessine une ombre au sol à droite de chaque forme, loin de la lumière.</translation>
         </message>
         <message>
             <source>the square</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le carré</translation>
         </message>
         <message>
             <source>the tall box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la boîte haute</translation>
         </message>
         <message>
             <source>the triangle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le triangle</translation>
         </message>
         <message>
             <source>the circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le cercle</translation>
         </message>
         <message>
             <source>the back lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les lignes de derrière</translation>
         </message>
         <message>
             <source>the shading lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les hachures</translation>
         </message>
         <message>
             <source>the flat oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’ovale plat</translation>
         </message>
         <message>
             <source>the sides</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les côtés</translation>
         </message>
         <message>
             <source>the cone</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le cône</translation>
         </message>
         <message>
             <source>the curve</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la courbe</translation>
         </message>
         <message>
             <source>the shadows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les ombres</translation>
         </message>
     </context>
     <context>
@@ -695,102 +695,102 @@
         <message>
             <source>Today you draw a flag on a pole. With a thin pen and the Line tool, draw light guides: a tall line for the pole and a box beside its top for the flag.</source>
             <extracomment>Page 39: step 1 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui, tu dessines un drapeau sur un mât. Avec un crayon fin et l’outil Trait, trace des guides légers : une grande ligne pour le mât et une boîte à côté du haut pour le drapeau.</translation>
         </message>
         <message>
             <source>Press the + button. Use the Oval tool for a ball on top of the pole. Make the pole thick with two lines down from the ball, and add a small stand.</source>
             <extracomment>Page 40: step 2 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Avec l’outil Ovale, fais une boule en haut du mât. Épaissis le mât avec deux lignes qui descendent de la boule, et ajoute un petit socle.</translation>
         </message>
         <message>
             <source>Draw the top and the bottom of the flag as gentle waves, the same shape twice. Join them on the right with a short, curved edge.</source>
             <extracomment>Page 41: step 3 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine le haut et le bas du drapeau en vagues douces, deux fois la même forme. Relie-les à droite par un petit bord courbé.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Press the - button for fold lines where the cloth bends, each from a bump in the top edge to the bump below.</source>
             <extracomment>Page 42: step 4 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Appuie sur - pour les plis, là où le tissu se courbe, chacun d’une bosse du haut à la bosse du dessous.</translation>
         </message>
         <message>
             <source>Now give your flag colours. Press the + button, pick the red from the colour strip and draw a star near the pole. Pick the dark blue for two wavy stripes across.</source>
             <extracomment>Page 43: step 5 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Maintenant, des couleurs ! Appuie sur +, prends le rouge dans la barre de couleurs et dessine une étoile près du mât. Prends le bleu foncé pour deux bandes ondulées.</translation>
         </message>
         <message>
             <source>Pick the black again for two small rings that tie the flag to the pole, and a few wind lines. Last, pick the green for grass at the bottom.</source>
             <extracomment>Page 44: step 6 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Reprends le noir pour deux petits anneaux qui tiennent le drapeau au mât, et quelques traits de vent. Pour finir, prends le vert pour l’herbe en bas.</translation>
         </message>
         <message>
             <source>the pole line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne du mât</translation>
         </message>
         <message>
             <source>the box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la boîte</translation>
         </message>
         <message>
             <source>the ball</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la boule</translation>
         </message>
         <message>
             <source>the pole</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le mât</translation>
         </message>
         <message>
             <source>the stand</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le socle</translation>
         </message>
         <message>
             <source>the top</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le haut</translation>
         </message>
         <message>
             <source>the bottom</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le bas</translation>
         </message>
         <message>
             <source>the curved edge</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le bord courbé</translation>
         </message>
         <message>
             <source>the fold lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les plis</translation>
         </message>
         <message>
             <source>the star</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’étoile</translation>
         </message>
         <message>
             <source>the stripes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les bandes</translation>
         </message>
         <message>
             <source>the rings</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les anneaux</translation>
         </message>
         <message>
             <source>the wind lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les traits de vent</translation>
         </message>
         <message>
             <source>the grass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’herbe</translation>
         </message>
     </context>
     <context>
