@@ -798,117 +798,117 @@
         <message>
             <source>Today you draw a present. With a thin pen and the Line tool, draw light guides: a big square, and a line down its middle.</source>
             <extracomment>Page 45: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute zeichnest du ein Geschenk. Zeichne mit dünnem Stift und der Linie leichte Hilfslinien: ein großes Quadrat und eine Linie durch seine Mitte.</translation>
         </message>
         <message>
             <source>Press the + button and go over the square. Draw lines back from three corners, all slanting the same way. Join them: the top and the side.</source>
             <extracomment>Page 46: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf + und fahre das Quadrat nach. Zeichne von drei Ecken Linien nach hinten, alle gleich schräg. Verbinde sie: oben und die Seite.</translation>
         </message>
         <message>
             <source>Draw a ribbon down the middle of the front and back over the top. Add a second ribbon across the top and down the side.</source>
             <extracomment>Page 47: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne ein Band vorne in der Mitte hinunter und oben darüber nach hinten. Dazu ein zweites Band quer über die Oberseite und die Seite hinunter.</translation>
         </message>
         <message>
             <source>Rub out the middle line with the Eraser. Draw the edge of the lid across the front and the side, a little below the top. Stop at the ribbons.</source>
             <extracomment>Page 48: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Mittellinie mit dem Radierer weg. Zeichne den Rand des Deckels über Vorderseite und Seite, etwas unter der Oberkante. Hör an den Bändern auf.</translation>
         </message>
         <message>
             <source>Now the bow, with the Oval tool: a wide oval on each side of the place where the ribbons cross, then a small one in the middle, the knot.</source>
             <extracomment>Page 49: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jetzt die Schleife, mit dem Oval: ein breites Oval auf jeder Seite der Stelle, wo sich die Bänder kreuzen, dann ein kleines in der Mitte, der Knoten.</translation>
         </message>
         <message>
             <source>Draw two ribbon ends hanging from the knot, each with a notch. Rub out the lines inside them with the Eraser. Add a fold in each loop.</source>
             <extracomment>Page 50: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne zwei Bandenden, die vom Knoten hängen, jedes mit einer Kerbe. Radiere die Linien darin weg. Zeichne in jede Schlaufe eine Falte.</translation>
         </message>
         <message>
             <source>Tie a gift tag to the ribbon. Then pick the red for dots on the paper, and the green for little stars. Who is it for?</source>
             <extracomment>Page 51: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Binde ein Namensschild an das Band. Dann nimm Rot für Punkte auf dem Papier und Grün für kleine Sterne. Für wen ist es?</translation>
         </message>
         <message>
             <source>the big square</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das große Quadrat</translation>
         </message>
         <message>
             <source>the middle line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Mittellinie</translation>
         </message>
         <message>
             <source>the square</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Quadrat</translation>
         </message>
         <message>
             <source>the top and the side</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Oberseite und Seite</translation>
         </message>
         <message>
             <source>the ribbon</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Band</translation>
         </message>
         <message>
             <source>the second ribbon</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das zweite Band</translation>
         </message>
         <message>
             <source>the edge of the lid</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Rand des Deckels</translation>
         </message>
         <message>
             <source>the left oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das linke Oval</translation>
         </message>
         <message>
             <source>the right oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das rechte Oval</translation>
         </message>
         <message>
             <source>the knot</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Knoten</translation>
         </message>
         <message>
             <source>the left ribbon end</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das linke Bandende</translation>
         </message>
         <message>
             <source>the right ribbon end</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das rechte Bandende</translation>
         </message>
         <message>
             <source>the folds</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Falten</translation>
         </message>
         <message>
             <source>the gift tag</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Namensschild</translation>
         </message>
         <message>
             <source>the dots</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Punkte</translation>
         </message>
         <message>
             <source>the stars</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Sterne</translation>
         </message>
     </context>
     <context>
@@ -916,127 +916,127 @@
         <message>
             <source>Today you draw a bowl of fruit. Use the Oval tool for a wide, flat oval: the top of the bowl. With the Pen, draw a big curve under it for the bowl.</source>
             <extracomment>Page 52: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute zeichnest du eine Obstschale. Zeichne mit dem Oval ein breites, flaches Oval: den Rand der Schale. Zeichne mit dem Stift darunter eine große Kurve für die Schale.</translation>
         </message>
         <message>
             <source>Use the Oval tool for a second oval just inside the first: the rim. With the Line tool, add a short foot and a line for the table.</source>
             <extracomment>Page 53: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne mit dem Oval ein zweites Oval knapp im ersten: den Rand. Mit der Linie kommen ein kurzer Fuß und eine Linie für den Tisch dazu.</translation>
         </message>
         <message>
             <source>Now the fruit, with the Oval tool. Draw a big circle for an orange at the back. For a pear, draw a small oval, then a bigger circle over its bottom.</source>
             <extracomment>Page 54: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jetzt das Obst, mit dem Oval. Ein großer Kreis ist hinten eine Orange. Für eine Birne zeichnest du ein kleines Oval und über sein unteres Ende einen größeren Kreis.</translation>
         </message>
         <message>
             <source>Add a circle for an apple in front of the orange, on the left. Add a flat oval for a lemon, lying in front of the orange on the right.</source>
             <extracomment>Page 55: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne links vor die Orange einen Kreis für einen Apfel. Rechts vor der Orange liegt eine Zitrone: ein flaches Oval.</translation>
         </message>
         <message>
             <source>Add a bunch of grapes hanging over the edge of the bowl: lots of small circles with the Oval tool, close together. Give them a stalk.</source>
             <extracomment>Page 56: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eine Traube hängt über den Rand der Schale: viele kleine Kreise mit dem Oval, dicht beieinander. Gib ihr einen Stiel.</translation>
         </message>
         <message>
             <source>Give the apple and the pear little stems, and the lemon a point at each end. Pick the green for a leaf on the apple, and the orange for tiny dots on the orange.</source>
             <extracomment>Page 57: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gib Apfel und Birne kleine Stiele und der Zitrone an jedem Ende eine Spitze. Nimm Grün für ein Blatt am Apfel und Orange für Pünktchen auf der Orange.</translation>
         </message>
         <message>
             <source>Pick the black again and press the - button for a few shine marks on the fruit. Last, pick the dark blue for a zigzag round the bowl. Lovely!</source>
             <extracomment>Page 58: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nimm wieder Schwarz und drück auf - für ein paar Glanzstriche auf dem Obst. Zum Schluss nimm Dunkelblau für ein Zickzack um die Schale. Wunderschön!</translation>
         </message>
         <message>
             <source>the flat oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das flache Oval</translation>
         </message>
         <message>
             <source>the bowl</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Schale</translation>
         </message>
         <message>
             <source>the rim</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Rand</translation>
         </message>
         <message>
             <source>the foot</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Fuß</translation>
         </message>
         <message>
             <source>the table</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Tisch</translation>
         </message>
         <message>
             <source>the orange</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Orange</translation>
         </message>
         <message>
             <source>the small oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das kleine Oval</translation>
         </message>
         <message>
             <source>the bigger circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der größere Kreis</translation>
         </message>
         <message>
             <source>the apple</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Apfel</translation>
         </message>
         <message>
             <source>the lemon</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Zitrone</translation>
         </message>
         <message>
             <source>the grapes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Trauben</translation>
         </message>
         <message>
             <source>the stalk</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Stiel</translation>
         </message>
         <message>
             <source>the stems</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Stiele</translation>
         </message>
         <message>
             <source>the points</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Spitzen</translation>
         </message>
         <message>
             <source>the leaf</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Blatt</translation>
         </message>
         <message>
             <source>the dots</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Pünktchen</translation>
         </message>
         <message>
             <source>the shine marks</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Glanzstriche</translation>
         </message>
         <message>
             <source>the zigzag</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Zickzack</translation>
         </message>
     </context>
     <context>

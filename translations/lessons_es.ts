@@ -798,117 +798,117 @@
         <message>
             <source>Today you draw a present. With a thin pen and the Line tool, draw light guides: a big square, and a line down its middle.</source>
             <extracomment>Page 45: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy dibujas un regalo. Con un lápiz fino y la herramienta Línea, dibuja guías suaves: un cuadrado grande y una línea por el medio.</translation>
         </message>
         <message>
             <source>Press the + button and go over the square. Draw lines back from three corners, all slanting the same way. Join them: the top and the side.</source>
             <extracomment>Page 46: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa + y repasa el cuadrado. Dibuja líneas hacia atrás desde tres esquinas, todas inclinadas igual. Únelas: la tapa y el lado.</translation>
         </message>
         <message>
             <source>Draw a ribbon down the middle of the front and back over the top. Add a second ribbon across the top and down the side.</source>
             <extracomment>Page 47: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja una cinta por el centro del frente que sigue hacia atrás por encima. Añade una segunda cinta cruzando la tapa y bajando por el lado.</translation>
         </message>
         <message>
             <source>Rub out the middle line with the Eraser. Draw the edge of the lid across the front and the side, a little below the top. Stop at the ribbons.</source>
             <extracomment>Page 48: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra la línea del medio con la Goma. Dibuja el borde de la tapa por el frente y el lado, un poco por debajo de arriba. Para en las cintas.</translation>
         </message>
         <message>
             <source>Now the bow, with the Oval tool: a wide oval on each side of the place where the ribbons cross, then a small one in the middle, the knot.</source>
             <extracomment>Page 49: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ahora el lazo, con la herramienta Óvalo: un óvalo ancho a cada lado de donde se cruzan las cintas, y uno pequeño en el medio, el nudo.</translation>
         </message>
         <message>
             <source>Draw two ribbon ends hanging from the knot, each with a notch. Rub out the lines inside them with the Eraser. Add a fold in each loop.</source>
             <extracomment>Page 50: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja dos puntas de cinta que cuelgan del nudo, cada una con un corte. Borra las líneas de dentro con la Goma. Añade un pliegue en cada lazada.</translation>
         </message>
         <message>
             <source>Tie a gift tag to the ribbon. Then pick the red for dots on the paper, and the green for little stars. Who is it for?</source>
             <extracomment>Page 51: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ata una etiqueta a la cinta. Luego elige el rojo para puntos en el papel, y el verde para estrellitas. ¿Para quién es?</translation>
         </message>
         <message>
             <source>the big square</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el cuadrado grande</translation>
         </message>
         <message>
             <source>the middle line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea del medio</translation>
         </message>
         <message>
             <source>the square</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el cuadrado</translation>
         </message>
         <message>
             <source>the top and the side</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la tapa y el lado</translation>
         </message>
         <message>
             <source>the ribbon</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la cinta</translation>
         </message>
         <message>
             <source>the second ribbon</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la segunda cinta</translation>
         </message>
         <message>
             <source>the edge of the lid</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el borde de la tapa</translation>
         </message>
         <message>
             <source>the left oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el óvalo izquierdo</translation>
         </message>
         <message>
             <source>the right oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el óvalo derecho</translation>
         </message>
         <message>
             <source>the knot</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el nudo</translation>
         </message>
         <message>
             <source>the left ribbon end</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la punta izquierda</translation>
         </message>
         <message>
             <source>the right ribbon end</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la punta derecha</translation>
         </message>
         <message>
             <source>the folds</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los pliegues</translation>
         </message>
         <message>
             <source>the gift tag</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la etiqueta</translation>
         </message>
         <message>
             <source>the dots</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los puntos</translation>
         </message>
         <message>
             <source>the stars</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las estrellas</translation>
         </message>
     </context>
     <context>
@@ -916,127 +916,127 @@
         <message>
             <source>Today you draw a bowl of fruit. Use the Oval tool for a wide, flat oval: the top of the bowl. With the Pen, draw a big curve under it for the bowl.</source>
             <extracomment>Page 52: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy dibujas un frutero. Con la herramienta Óvalo, haz un óvalo ancho y plano: la parte de arriba. Con el Lápiz, dibuja debajo una curva grande para el frutero.</translation>
         </message>
         <message>
             <source>Use the Oval tool for a second oval just inside the first: the rim. With the Line tool, add a short foot and a line for the table.</source>
             <extracomment>Page 53: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Con la herramienta Óvalo, haz un segundo óvalo justo dentro del primero: el borde. Con la herramienta Línea, añade un pie corto y una línea para la mesa.</translation>
         </message>
         <message>
             <source>Now the fruit, with the Oval tool. Draw a big circle for an orange at the back. For a pear, draw a small oval, then a bigger circle over its bottom.</source>
             <extracomment>Page 54: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ahora la fruta, con la herramienta Óvalo. Un círculo grande para una naranja al fondo. Para una pera, un óvalo pequeño y luego un círculo más grande sobre su parte de abajo.</translation>
         </message>
         <message>
             <source>Add a circle for an apple in front of the orange, on the left. Add a flat oval for a lemon, lying in front of the orange on the right.</source>
             <extracomment>Page 55: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Añade un círculo para una manzana delante de la naranja, a la izquierda. Añade un óvalo plano para un limón, tumbado delante de la naranja a la derecha.</translation>
         </message>
         <message>
             <source>Add a bunch of grapes hanging over the edge of the bowl: lots of small circles with the Oval tool, close together. Give them a stalk.</source>
             <extracomment>Page 56: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Añade un racimo de uvas que cuelga por el borde: muchos circulitos juntos con la herramienta Óvalo. Ponle un tallo.</translation>
         </message>
         <message>
             <source>Give the apple and the pear little stems, and the lemon a point at each end. Pick the green for a leaf on the apple, and the orange for tiny dots on the orange.</source>
             <extracomment>Page 57: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pon rabitos a la manzana y a la pera, y una punta en cada extremo del limón. Elige el verde para una hoja en la manzana, y el naranja para puntitos en la naranja.</translation>
         </message>
         <message>
             <source>Pick the black again and press the - button for a few shine marks on the fruit. Last, pick the dark blue for a zigzag round the bowl. Lovely!</source>
             <extracomment>Page 58: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vuelve al negro y pulsa - para unos brillos en la fruta. Al final, elige el azul oscuro para un zigzag alrededor del frutero. ¡Precioso!</translation>
         </message>
         <message>
             <source>the flat oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el óvalo plano</translation>
         </message>
         <message>
             <source>the bowl</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el frutero</translation>
         </message>
         <message>
             <source>the rim</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el borde</translation>
         </message>
         <message>
             <source>the foot</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el pie</translation>
         </message>
         <message>
             <source>the table</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la mesa</translation>
         </message>
         <message>
             <source>the orange</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la naranja</translation>
         </message>
         <message>
             <source>the small oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el óvalo pequeño</translation>
         </message>
         <message>
             <source>the bigger circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el círculo más grande</translation>
         </message>
         <message>
             <source>the apple</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la manzana</translation>
         </message>
         <message>
             <source>the lemon</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el limón</translation>
         </message>
         <message>
             <source>the grapes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las uvas</translation>
         </message>
         <message>
             <source>the stalk</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el tallo</translation>
         </message>
         <message>
             <source>the stems</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los rabitos</translation>
         </message>
         <message>
             <source>the points</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las puntas</translation>
         </message>
         <message>
             <source>the leaf</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la hoja</translation>
         </message>
         <message>
             <source>the dots</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los puntitos</translation>
         </message>
         <message>
             <source>the shine marks</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los brillos</translation>
         </message>
         <message>
             <source>the zigzag</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el zigzag</translation>
         </message>
     </context>
     <context>

@@ -798,117 +798,117 @@
         <message>
             <source>Today you draw a present. With a thin pen and the Line tool, draw light guides: a big square, and a line down its middle.</source>
             <extracomment>Page 45: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui, tu dessines un cadeau. Avec un crayon fin et l’outil Trait, trace des guides légers : un grand carré et une ligne au milieu.</translation>
         </message>
         <message>
             <source>Press the + button and go over the square. Draw lines back from three corners, all slanting the same way. Join them: the top and the side.</source>
             <extracomment>Page 46: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur + et repasse le carré. Trace des lignes vers l’arrière depuis trois coins, toutes penchées pareil. Relie-les : le dessus et le côté.</translation>
         </message>
         <message>
             <source>Draw a ribbon down the middle of the front and back over the top. Add a second ribbon across the top and down the side.</source>
             <extracomment>Page 47: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine un ruban au milieu du devant, qui repart vers l’arrière sur le dessus. Ajoute un deuxième ruban en travers du dessus et le long du côté.</translation>
         </message>
         <message>
             <source>Rub out the middle line with the Eraser. Draw the edge of the lid across the front and the side, a little below the top. Stop at the ribbons.</source>
             <extracomment>Page 48: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface la ligne du milieu avec la Gomme. Trace le bord du couvercle sur le devant et le côté, un peu sous le dessus. Arrête-toi aux rubans.</translation>
         </message>
         <message>
             <source>Now the bow, with the Oval tool: a wide oval on each side of the place where the ribbons cross, then a small one in the middle, the knot.</source>
             <extracomment>Page 49: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Maintenant le nœud, avec l’outil Ovale : un large ovale de chaque côté de l’endroit où les rubans se croisent, puis un petit au milieu.</translation>
         </message>
         <message>
             <source>Draw two ribbon ends hanging from the knot, each with a notch. Rub out the lines inside them with the Eraser. Add a fold in each loop.</source>
             <extracomment>Page 50: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine deux bouts de ruban qui pendent du nœud, chacun avec une encoche. Efface les lignes dedans avec la Gomme. Ajoute un pli dans chaque boucle.</translation>
         </message>
         <message>
             <source>Tie a gift tag to the ribbon. Then pick the red for dots on the paper, and the green for little stars. Who is it for?</source>
             <extracomment>Page 51: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Attache une étiquette au ruban. Puis prends le rouge pour des pois sur le papier, et le vert pour de petites étoiles. C’est pour qui ?</translation>
         </message>
         <message>
             <source>the big square</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le grand carré</translation>
         </message>
         <message>
             <source>the middle line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne du milieu</translation>
         </message>
         <message>
             <source>the square</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le carré</translation>
         </message>
         <message>
             <source>the top and the side</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le dessus et le côté</translation>
         </message>
         <message>
             <source>the ribbon</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le ruban</translation>
         </message>
         <message>
             <source>the second ribbon</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le deuxième ruban</translation>
         </message>
         <message>
             <source>the edge of the lid</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le bord du couvercle</translation>
         </message>
         <message>
             <source>the left oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’ovale de gauche</translation>
         </message>
         <message>
             <source>the right oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’ovale de droite</translation>
         </message>
         <message>
             <source>the knot</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le nœud du milieu</translation>
         </message>
         <message>
             <source>the left ribbon end</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le bout de ruban de gauche</translation>
         </message>
         <message>
             <source>the right ribbon end</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le bout de ruban de droite</translation>
         </message>
         <message>
             <source>the folds</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les plis</translation>
         </message>
         <message>
             <source>the gift tag</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’étiquette</translation>
         </message>
         <message>
             <source>the dots</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les pois</translation>
         </message>
         <message>
             <source>the stars</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les étoiles</translation>
         </message>
     </context>
     <context>
@@ -916,127 +916,127 @@
         <message>
             <source>Today you draw a bowl of fruit. Use the Oval tool for a wide, flat oval: the top of the bowl. With the Pen, draw a big curve under it for the bowl.</source>
             <extracomment>Page 52: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui, tu dessines une coupe de fruits. Avec l’outil Ovale, fais un ovale large et plat : le haut de la coupe. Avec le Crayon, trace une grande courbe dessous pour la coupe.</translation>
         </message>
         <message>
             <source>Use the Oval tool for a second oval just inside the first: the rim. With the Line tool, add a short foot and a line for the table.</source>
             <extracomment>Page 53: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Avec l’outil Ovale, fais un deuxième ovale juste dans le premier : le bord. Avec l’outil Trait, ajoute un petit pied et une ligne pour la table.</translation>
         </message>
         <message>
             <source>Now the fruit, with the Oval tool. Draw a big circle for an orange at the back. For a pear, draw a small oval, then a bigger circle over its bottom.</source>
             <extracomment>Page 54: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Maintenant les fruits, avec l’outil Ovale. Un grand cercle pour une orange au fond. Pour une poire, un petit ovale, puis un plus grand cercle sur son bas.</translation>
         </message>
         <message>
             <source>Add a circle for an apple in front of the orange, on the left. Add a flat oval for a lemon, lying in front of the orange on the right.</source>
             <extracomment>Page 55: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ajoute un cercle pour une pomme devant l’orange, à gauche. Ajoute un ovale plat pour un citron, couché devant l’orange à droite.</translation>
         </message>
         <message>
             <source>Add a bunch of grapes hanging over the edge of the bowl: lots of small circles with the Oval tool, close together. Give them a stalk.</source>
             <extracomment>Page 56: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ajoute une grappe de raisin qui pend au bord de la coupe : plein de petits cercles serrés avec l’outil Ovale. Donne-lui une tige.</translation>
         </message>
         <message>
             <source>Give the apple and the pear little stems, and the lemon a point at each end. Pick the green for a leaf on the apple, and the orange for tiny dots on the orange.</source>
             <extracomment>Page 57: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Donne une petite queue à la pomme et à la poire, et une pointe à chaque bout du citron. Prends le vert pour une feuille sur la pomme, et l’orange pour des points sur l’orange.</translation>
         </message>
         <message>
             <source>Pick the black again and press the - button for a few shine marks on the fruit. Last, pick the dark blue for a zigzag round the bowl. Lovely!</source>
             <extracomment>Page 58: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Reprends le noir et appuie sur - pour quelques reflets sur les fruits. Pour finir, prends le bleu foncé pour un zigzag autour de la coupe. Magnifique !</translation>
         </message>
         <message>
             <source>the flat oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’ovale plat</translation>
         </message>
         <message>
             <source>the bowl</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la coupe</translation>
         </message>
         <message>
             <source>the rim</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le bord</translation>
         </message>
         <message>
             <source>the foot</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le pied</translation>
         </message>
         <message>
             <source>the table</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la table</translation>
         </message>
         <message>
             <source>the orange</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’orange</translation>
         </message>
         <message>
             <source>the small oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le petit ovale</translation>
         </message>
         <message>
             <source>the bigger circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le plus grand cercle</translation>
         </message>
         <message>
             <source>the apple</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la pomme</translation>
         </message>
         <message>
             <source>the lemon</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le citron</translation>
         </message>
         <message>
             <source>the grapes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le raisin</translation>
         </message>
         <message>
             <source>the stalk</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la tige</translation>
         </message>
         <message>
             <source>the stems</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les queues</translation>
         </message>
         <message>
             <source>the points</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les pointes</translation>
         </message>
         <message>
             <source>the leaf</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la feuille</translation>
         </message>
         <message>
             <source>the dots</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les points</translation>
         </message>
         <message>
             <source>the shine marks</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les reflets</translation>
         </message>
         <message>
             <source>the zigzag</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le zigzag</translation>
         </message>
     </context>
     <context>
