@@ -1,6 +1,7 @@
 // Start-up and memory of the whole program, timed as processes against a
 // bare Qt window (bare_window), alternating the two:
 //   start-up      launch to the index window's first paint, wall and CPU time
+//   start-up-de   the same in German (LANGUAGE=de) against English, alternated
 //   memory-wide   peak resident memory with lesson 28 (wide) open
 //   memory-tall   the same with lesson 45 (tall) open
 // The program is startup_probe in a bundle with the build's media, which
@@ -25,6 +26,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double kStartUpLimit = 1.4;
+constexpr double kLanguageLimit = 1.05;
 constexpr double kMemoryLimitMiB = 60;
 
 struct Run {
@@ -34,8 +36,9 @@ struct Run {
     int status = -1;
 };
 
-// Runs `argv` to its end with its output discarded.
-Run run(const std::vector<std::string>& argv)
+// Runs `argv` to its end with its output discarded, in `env` (the
+// benchmark's own environment when null).
+Run run(const std::vector<std::string>& argv, char** env = nullptr)
 {
     std::vector<char*> args;
     for (const std::string& a : argv)
@@ -48,7 +51,7 @@ Run run(const std::vector<std::string>& argv)
     Run result;
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, args[0], &quiet, nullptr, args.data(), environ) != 0) {
+    if (posix_spawn(&pid, args[0], &quiet, nullptr, args.data(), env ? env : environ) != 0) {
         posix_spawn_file_actions_destroy(&quiet);
         return result;
     }
@@ -118,6 +121,38 @@ int main()
                 startUp.measured / startUp.floor, cpuRatio, kStartUpLimit);
     startUp.alsoHolds = cpuRatio <= kStartUpLimit;
 
+    // The same start-up in German: the translations are loaded before the
+    // first window. English, alternated, is the floor.
+    std::vector<std::string> germanEnv;
+    for (char** e = environ; *e; ++e)
+        if (std::string(*e).rfind("LANGUAGE=", 0) != 0 && std::string(*e).rfind("LANG=", 0) != 0
+            && std::string(*e).rfind("LC_ALL=", 0) != 0 && std::string(*e).rfind("LC_MESSAGES=", 0) != 0)
+            germanEnv.push_back(*e);
+    std::vector<std::string> englishEnv = germanEnv;
+    germanEnv.push_back("LANG=de_DE.UTF-8");
+    germanEnv.push_back("LANGUAGE=de");
+    englishEnv.push_back("LANG=C.UTF-8");
+    const auto pointers = [](std::vector<std::string>& strings) {
+        std::vector<char*> p;
+        for (std::string& s : strings)
+            p.push_back(s.data());
+        p.push_back(nullptr);
+        return p;
+    };
+    std::vector<char*> german = pointers(germanEnv), english = pointers(englishEnv);
+    budget::Pair language;
+    for (int i = 0; i < rounds; ++i) {
+        const Run e = run(index, english.data());
+        const Run g = run(index, german.data());
+        if (failed(g, index))
+            return 1;
+        language.floor.rounds.push_back(e.wallMs);
+        language.program.rounds.push_back(g.wallMs);
+    }
+    budget::describe("start-up in German", language, "ms", "LANGUAGE=de", "English");
+    const budget::Line startUpGerman{"start-up-de",           "ms",           language.program.median(),
+                                     language.floor.median(), kLanguageLimit, 0};
+
     // Memory: the peak of the whole process, lesson open against the bare window.
     struct Lesson {
         const char* name;
@@ -142,6 +177,7 @@ int main()
     fs::remove_all(work);
 
     budget::print(startUp);
+    budget::print(startUpGerman);
     for (const budget::Line& line : memory)
         budget::print(line);
     return 0;
