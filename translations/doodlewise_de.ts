@@ -20,15 +20,15 @@
     </message>
     <message>
         <source>Three stars! You drew %1 just right.</source>
-        <translation>Drei Sterne! %1 ist dir super gelungen.</translation>
+        <translation>Drei Sterne! Super gezeichnet: %1.</translation>
     </message>
     <message>
         <source>Nearly: %1 is missing.</source>
-        <translation>Fast! Es fehlt noch %1.</translation>
+        <translation>Fast! Das fehlt noch: %1.</translation>
     </message>
     <message>
         <source>Try again: %1 is missing.</source>
-        <translation>Probier es noch mal: Es fehlt %1.</translation>
+        <translation>Probier es noch mal. Das fehlt noch: %1.</translation>
     </message>
     <message>
         <source>Nearly: a line %1 is missing.</source>

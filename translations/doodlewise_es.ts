@@ -24,11 +24,11 @@
     </message>
     <message>
         <source>Nearly: %1 is missing.</source>
-        <translation>¡Casi! Todavía falta %1.</translation>
+        <translation>¡Casi! Aún te falta dibujar %1.</translation>
     </message>
     <message>
         <source>Try again: %1 is missing.</source>
-        <translation>Inténtalo otra vez: falta %1.</translation>
+        <translation>Inténtalo otra vez: te falta dibujar %1.</translation>
     </message>
     <message>
         <source>Nearly: a line %1 is missing.</source>

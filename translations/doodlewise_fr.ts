@@ -452,7 +452,7 @@ Installe Doodlewise une nouvelle fois.</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation>Crayon</translation>
+        <translation>Stylo</translation>
     </message>
     <message>
         <source>Eraser</source>
@@ -516,19 +516,19 @@ Installe Doodlewise une nouvelle fois.</translation>
     </message>
     <message>
         <source>Pen colors</source>
-        <translation>Couleurs du crayon</translation>
+        <translation>Couleurs du stylo</translation>
     </message>
     <message>
         <source>Pen size</source>
-        <translation>Taille du crayon</translation>
+        <translation>Taille du stylo</translation>
     </message>
     <message>
         <source>Bigger pen</source>
-        <translation>Crayon plus gros</translation>
+        <translation>Stylo plus gros</translation>
     </message>
     <message>
         <source>Smaller pen</source>
-        <translation>Crayon plus fin</translation>
+        <translation>Stylo plus fin</translation>
     </message>
     <message>
         <source>Drawing tool</source>
@@ -595,7 +595,7 @@ Installe Doodlewise une nouvelle fois.</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation>Crayon</translation>
+        <translation>Stylo</translation>
     </message>
     <message>
         <source>Line</source>
@@ -607,11 +607,11 @@ Installe Doodlewise une nouvelle fois.</translation>
     </message>
     <message>
         <source>Smaller Pen</source>
-        <translation>Crayon plus fin</translation>
+        <translation>Stylo plus fin</translation>
     </message>
     <message>
         <source>Bigger Pen</source>
-        <translation>Crayon plus gros</translation>
+        <translation>Stylo plus gros</translation>
     </message>
     <message>
         <source>Help</source>
@@ -652,7 +652,7 @@ Installe Doodlewise une nouvelle fois.</translation>
     <name>PenSizeButtons</name>
     <message>
         <source>Pen size %1</source>
-        <translation>Taille du crayon %1</translation>
+        <translation>Taille du stylo %1</translation>
     </message>
 </context>
 <context>

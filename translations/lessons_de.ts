@@ -1044,127 +1044,127 @@
         <message>
             <source>Today you draw a girl. With a thin pen, draw light guides: an oval for her head, a centre line, a line for her eyes and a tall dress shape.</source>
             <extracomment>Page 59: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute zeichnest du ein Mädchen. Zeichne mit dünnem Stift leichte Hilfslinien: ein Oval als Kopf, eine Mittellinie, eine Linie für die Augen und die hohe Form des Kleids.</translation>
         </message>
         <message>
             <source>Add thin lines for her arms and legs. Then press the + button: draw her cheeks and chin, and her hair with a fringe and two bunches.</source>
             <extracomment>Page 60: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne dünne Linien für Arme und Beine. Dann drück auf +: Zeichne Wangen und Kinn und ihre Haare mit Pony und zwei Zöpfen.</translation>
         </message>
         <message>
             <source>Draw two short lines for her neck. Add two dark eyes on the eye line, with eyebrows above, a small nose and a happy smile.</source>
             <extracomment>Page 61: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne zwei kurze Linien für den Hals. Setz zwei dunkle Augen auf die Augenlinie, darüber Augenbrauen, dazu eine kleine Nase und ein fröhliches Lächeln.</translation>
         </message>
         <message>
             <source>Rub out the head oval and eye line with the Eraser. Draw her dress, hands with the Oval tool, then her arms, legs and shoes.</source>
             <extracomment>Page 62: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere das Kopf-Oval und die Augenlinie weg. Zeichne ihr Kleid, mit dem Oval die Hände, dann Arme, Beine und Schuhe.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Add a collar with buttons and a belt. Last, pick the pink: bobbles on her bunches and round cheeks.</source>
             <extracomment>Page 63: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Zeichne einen Kragen mit Knöpfen und einen Gürtel. Zum Schluss nimm Rosa: Haargummis und runde Bäckchen.</translation>
         </message>
         <message>
             <source>the head oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Kopf-Oval</translation>
         </message>
         <message>
             <source>the centre line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Mittellinie</translation>
         </message>
         <message>
             <source>the eye line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Augenlinie</translation>
         </message>
         <message>
             <source>the dress shape</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Form des Kleids</translation>
         </message>
         <message>
             <source>the arm lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linien für die Arme</translation>
         </message>
         <message>
             <source>the leg lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linien für die Beine</translation>
         </message>
         <message>
             <source>the chin</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Kinn</translation>
         </message>
         <message>
             <source>the hair</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Haare</translation>
         </message>
         <message>
             <source>the neck</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Hals</translation>
         </message>
         <message>
             <source>the eyes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Augen</translation>
         </message>
         <message>
             <source>the nose</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Nase</translation>
         </message>
         <message>
             <source>the smile</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Lächeln</translation>
         </message>
         <message>
             <source>the dress</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Kleid</translation>
         </message>
         <message>
             <source>the hands</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Hände</translation>
         </message>
         <message>
             <source>the arms</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Arme</translation>
         </message>
         <message>
             <source>the legs</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Beine</translation>
         </message>
         <message>
             <source>the collar</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Kragen</translation>
         </message>
         <message>
             <source>the belt</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Gürtel</translation>
         </message>
         <message>
             <source>the bobbles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Haargummis</translation>
         </message>
         <message>
             <source>the cheeks</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Bäckchen</translation>
         </message>
     </context>
     <context>
@@ -1172,97 +1172,97 @@
         <message>
             <source>Today you draw wood: a plank and a log. With a thin pen, draw light guides: a long, flat box with the Line tool, and a tall oval on the right with two lines going back.</source>
             <extracomment>Page 64: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute zeichnest du Holz: ein Brett und einen Baumstamm. Zeichne mit dünnem Stift leichte Hilfslinien: mit der Linie ein langes, flaches Kästchen und rechts ein hohes Oval mit zwei Linien nach hinten.</translation>
         </message>
         <message>
             <source>Press the + button. Go over the plank with the Line tool. With the Pen, draw the log: its round end, its long sides and a bumpy ring inside the end for the bark.</source>
             <extracomment>Page 65: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Fahre das Brett mit der Linie nach. Zeichne mit dem Stift den Stamm: sein rundes Ende, die langen Seiten und im Ende einen holprigen Ring für die Rinde.</translation>
         </message>
         <message>
             <source>Now the rings of the log. Start with a small ring near the middle, then draw bigger rings around it. Let each ring wobble a little, like a real tree.</source>
             <extracomment>Page 66: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jetzt die Jahresringe. Fang mit einem kleinen Ring nahe der Mitte an und zeichne größere Ringe drumherum. Jeder Ring darf ein bisschen wackeln, wie bei einem echten Baum.</translation>
         </message>
         <message>
             <source>Pick the brown for the grain. With the Oval tool, draw a knot: an oval, a smaller one and a dark middle. Add wavy lines that bend round it like water round a stone.</source>
             <extracomment>Page 67: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nimm Braun für die Maserung. Zeichne mit dem Oval ein Astloch: ein Oval, ein kleineres und eine dunkle Mitte. Dazu Wellenlinien, die sich darum biegen wie Wasser um einen Stein.</translation>
         </message>
         <message>
             <source>Still in brown, finish with rough bark lines along the log and a crack in its end. Add short curves on the end of the plank and lines along its front.</source>
             <extracomment>Page 68: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Immer noch in Braun: raue Rindenstriche den Stamm entlang und ein Riss in seinem Ende. Dazu kurze Bögen am Ende des Bretts und Linien auf seiner Vorderseite.</translation>
         </message>
         <message>
             <source>the flat box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das flache Kästchen</translation>
         </message>
         <message>
             <source>the tall oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das hohe Oval</translation>
         </message>
         <message>
             <source>the two lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die zwei Linien</translation>
         </message>
         <message>
             <source>the plank</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Brett</translation>
         </message>
         <message>
             <source>the round end</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das runde Ende</translation>
         </message>
         <message>
             <source>the long sides</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die langen Seiten</translation>
         </message>
         <message>
             <source>the bark</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Rinde</translation>
         </message>
         <message>
             <source>the rings</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Jahresringe</translation>
         </message>
         <message>
             <source>the knot</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Astloch</translation>
         </message>
         <message>
             <source>the wavy lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Wellenlinien</translation>
         </message>
         <message>
             <source>the bark lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Rindenstriche</translation>
         </message>
         <message>
             <source>the crack</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Riss</translation>
         </message>
         <message>
             <source>the short curves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die kurzen Bögen</translation>
         </message>
         <message>
             <source>the front lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linien vorne</translation>
         </message>
     </context>
     <context>

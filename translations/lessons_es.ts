@@ -1044,127 +1044,127 @@
         <message>
             <source>Today you draw a girl. With a thin pen, draw light guides: an oval for her head, a centre line, a line for her eyes and a tall dress shape.</source>
             <extracomment>Page 59: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy dibujas una niña. Con un lápiz fino, dibuja guías suaves: un óvalo para la cabeza, una línea en el centro, una línea para los ojos y la forma alta del vestido.</translation>
         </message>
         <message>
             <source>Add thin lines for her arms and legs. Then press the + button: draw her cheeks and chin, and her hair with a fringe and two bunches.</source>
             <extracomment>Page 60: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Añade líneas finas para los brazos y las piernas. Luego pulsa +: dibuja sus mejillas y su barbilla, y el pelo con flequillo y dos coletas.</translation>
         </message>
         <message>
             <source>Draw two short lines for her neck. Add two dark eyes on the eye line, with eyebrows above, a small nose and a happy smile.</source>
             <extracomment>Page 61: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja dos líneas cortas para el cuello. Añade dos ojos oscuros en la línea de los ojos, con cejas encima, una nariz pequeña y una sonrisa alegre.</translation>
         </message>
         <message>
             <source>Rub out the head oval and eye line with the Eraser. Draw her dress, hands with the Oval tool, then her arms, legs and shoes.</source>
             <extracomment>Page 62: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra el óvalo de la cabeza y la línea de los ojos con la Goma. Dibuja su vestido, las manos con la herramienta Óvalo, y luego los brazos, las piernas y los zapatos.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Add a collar with buttons and a belt. Last, pick the pink: bobbles on her bunches and round cheeks.</source>
             <extracomment>Page 63: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Añade un cuello con botones y un cinturón. Al final, elige el rosa: bolitas en las coletas y mejillas redondas.</translation>
         </message>
         <message>
             <source>the head oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el óvalo de la cabeza</translation>
         </message>
         <message>
             <source>the centre line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea del centro</translation>
         </message>
         <message>
             <source>the eye line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea de los ojos</translation>
         </message>
         <message>
             <source>the dress shape</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la forma del vestido</translation>
         </message>
         <message>
             <source>the arm lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las líneas de los brazos</translation>
         </message>
         <message>
             <source>the leg lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las líneas de las piernas</translation>
         </message>
         <message>
             <source>the chin</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la barbilla</translation>
         </message>
         <message>
             <source>the hair</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el pelo</translation>
         </message>
         <message>
             <source>the neck</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el cuello</translation>
         </message>
         <message>
             <source>the eyes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los ojos</translation>
         </message>
         <message>
             <source>the nose</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la nariz</translation>
         </message>
         <message>
             <source>the smile</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la sonrisa</translation>
         </message>
         <message>
             <source>the dress</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el vestido</translation>
         </message>
         <message>
             <source>the hands</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las manos</translation>
         </message>
         <message>
             <source>the arms</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los brazos</translation>
         </message>
         <message>
             <source>the legs</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las piernas</translation>
         </message>
         <message>
             <source>the collar</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el cuello del vestido</translation>
         </message>
         <message>
             <source>the belt</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el cinturón</translation>
         </message>
         <message>
             <source>the bobbles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las bolitas</translation>
         </message>
         <message>
             <source>the cheeks</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las mejillas</translation>
         </message>
     </context>
     <context>
@@ -1172,97 +1172,97 @@
         <message>
             <source>Today you draw wood: a plank and a log. With a thin pen, draw light guides: a long, flat box with the Line tool, and a tall oval on the right with two lines going back.</source>
             <extracomment>Page 64: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy dibujas madera: una tabla y un tronco. Con un lápiz fino, dibuja guías suaves: una caja larga y plana con la herramienta Línea, y a la derecha un óvalo alto con dos líneas hacia atrás.</translation>
         </message>
         <message>
             <source>Press the + button. Go over the plank with the Line tool. With the Pen, draw the log: its round end, its long sides and a bumpy ring inside the end for the bark.</source>
             <extracomment>Page 65: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Repasa la tabla con la herramienta Línea. Con el Lápiz, dibuja el tronco: su extremo redondo, sus lados largos y un anillo irregular en el extremo para la corteza.</translation>
         </message>
         <message>
             <source>Now the rings of the log. Start with a small ring near the middle, then draw bigger rings around it. Let each ring wobble a little, like a real tree.</source>
             <extracomment>Page 66: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ahora los anillos del tronco. Empieza con un anillo pequeño cerca del centro y dibuja anillos más grandes alrededor. Que cada anillo tiemble un poco, como en un árbol de verdad.</translation>
         </message>
         <message>
             <source>Pick the brown for the grain. With the Oval tool, draw a knot: an oval, a smaller one and a dark middle. Add wavy lines that bend round it like water round a stone.</source>
             <extracomment>Page 67: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elige el marrón para las vetas. Con la herramienta Óvalo, dibuja un nudo: un óvalo, otro más pequeño y un centro oscuro. Añade líneas onduladas que lo rodean como el agua a una piedra.</translation>
         </message>
         <message>
             <source>Still in brown, finish with rough bark lines along the log and a crack in its end. Add short curves on the end of the plank and lines along its front.</source>
             <extracomment>Page 68: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Todavía en marrón, termina con rayas de corteza a lo largo del tronco y una grieta en su extremo. Añade curvas cortas en el extremo de la tabla y líneas en su frente.</translation>
         </message>
         <message>
             <source>the flat box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la caja plana</translation>
         </message>
         <message>
             <source>the tall oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el óvalo alto</translation>
         </message>
         <message>
             <source>the two lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las dos líneas</translation>
         </message>
         <message>
             <source>the plank</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la tabla</translation>
         </message>
         <message>
             <source>the round end</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el extremo redondo</translation>
         </message>
         <message>
             <source>the long sides</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los lados largos</translation>
         </message>
         <message>
             <source>the bark</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la corteza</translation>
         </message>
         <message>
             <source>the rings</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los anillos</translation>
         </message>
         <message>
             <source>the knot</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el nudo</translation>
         </message>
         <message>
             <source>the wavy lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las líneas onduladas</translation>
         </message>
         <message>
             <source>the bark lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las rayas de corteza</translation>
         </message>
         <message>
             <source>the crack</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la grieta</translation>
         </message>
         <message>
             <source>the short curves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las curvas cortas</translation>
         </message>
         <message>
             <source>the front lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las líneas del frente</translation>
         </message>
     </context>
     <context>

@@ -14,17 +14,17 @@
         <message>
             <source>Today you draw a dog. First, guides: press the - button for a thin pen and draw lightly, you will rub them out. Use the Oval tool for a long body and a circle for the head.</source>
             <extracomment>Page 1: step 1 of 6</extracomment>
-            <translation>Aujourd’hui, tu dessines un chien. D’abord des guides : appuie sur - pour un crayon fin et trace léger, tu les effaceras. Avec l’outil Ovale, fais un long corps et un rond pour la tête.</translation>
+            <translation>Aujourd’hui, tu dessines un chien. D’abord des guides : appuie sur - pour un stylo fin et trace léger, tu les effaceras. Avec l’outil Ovale, fais un long corps et un rond pour la tête.</translation>
         </message>
         <message>
             <source>More thin guides. Add a small oval for the nose. With the Line tool, draw the neck and four legs. Use the Pen for a curve: the tail.</source>
             <extracomment>Page 2: step 2 of 6</extracomment>
-            <translation>Encore des guides fins. Ajoute un petit ovale pour le museau. Avec l’outil Trait, trace le cou et quatre pattes. Avec le Crayon, fais une courbe : la queue.</translation>
+            <translation>Encore des guides fins. Ajoute un petit ovale pour le museau. Avec l’outil Trait, trace le cou et quatre pattes. Avec le Stylo, fais une courbe : la queue.</translation>
         </message>
         <message>
             <source>Press the + button for a bold pen: now the real outline. Go round the head and the nose, along the back, under the tummy and down the chest.</source>
             <extracomment>Page 3: step 3 of 6</extracomment>
-            <translation>Appuie sur + pour un crayon épais : voici le vrai contour. Fais le tour de la tête et du museau, le long du dos, sous le ventre et le long du poitrail.</translation>
+            <translation>Appuie sur + pour un stylo épais : voici le vrai contour. Fais le tour de la tête et du museau, le long du dos, sous le ventre et le long du poitrail.</translation>
         </message>
         <message>
             <source>Rub out the guide ovals and the neck line with the Eraser. Give every leg some thickness and a round paw. Draw a tail that curls up, and a floppy ear.</source>
@@ -147,7 +147,7 @@
         <message>
             <source>Today: block letters. With a thin pen, draw light guides: two long lines, a box for an H and a thin box for an I.</source>
             <extracomment>Page 7: step 1 of 6</extracomment>
-            <translation>Aujourd’hui : des lettres en relief. Avec un crayon fin, trace des guides légers : deux longues lignes, une boîte pour un H et une boîte étroite pour un I.</translation>
+            <translation>Aujourd’hui : des lettres en relief. Avec un stylo fin, trace des guides légers : deux longues lignes, une boîte pour un H et une boîte étroite pour un I.</translation>
         </message>
         <message>
             <source>Press the + button. With the Line tool, draw the front of the H and the I inside their boxes, with nice fat strokes.</source>
@@ -230,17 +230,17 @@
         <message>
             <source>Today you draw a rocket. With a thin pen, draw light guides: a long oval with the Oval tool, then a straight centre line through it with the Line tool.</source>
             <extracomment>Page 13: step 1 of 5</extracomment>
-            <translation>Aujourd’hui, tu dessines une fusée. Avec un crayon fin, trace des guides légers : un long ovale avec l’outil Ovale, puis une ligne droite au milieu avec l’outil Trait.</translation>
+            <translation>Aujourd’hui, tu dessines une fusée. Avec un stylo fin, trace des guides légers : un long ovale avec l’outil Ovale, puis une ligne droite au milieu avec l’outil Trait.</translation>
         </message>
         <message>
             <source>Press the + button. Shape the body with the Pen: a pointed nose on the right and a flat end on the left. Add a swept-back fin above and one below.</source>
             <extracomment>Page 14: step 2 of 5</extracomment>
-            <translation>Appuie sur +. Dessine le corps avec le Crayon : un nez pointu à droite et un bout plat à gauche. Ajoute un aileron penché en haut et un en bas.</translation>
+            <translation>Appuie sur +. Dessine le corps avec le Stylo : un nez pointu à droite et un bout plat à gauche. Ajoute un aileron penché en haut et un en bas.</translation>
         </message>
         <message>
             <source>Use the Oval tool for a round window: a circle, then a smaller one inside it. With the Pen, draw a curve where the nose begins, and a thin fin in the middle.</source>
             <extracomment>Page 15: step 3 of 5</extracomment>
-            <translation>Avec l’outil Ovale, fais un hublot rond : un cercle, puis un plus petit dedans. Avec le Crayon, trace une courbe là où commence le nez, et un aileron fin au milieu.</translation>
+            <translation>Avec l’outil Ovale, fais un hublot rond : un cercle, puis un plus petit dedans. Avec le Stylo, trace une courbe là où commence le nez, et un aileron fin au milieu.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Now the fire! Pick the red from the colour strip for a wavy flame out of the back, and the orange for a smaller flame inside it.</source>
@@ -328,12 +328,12 @@
         <message>
             <source>Today: a tumbler, a drinking glass. With a thin pen, draw light guides: a flat oval for the rim, a smaller one below, a centre line.</source>
             <extracomment>Page 18: step 1 of 5</extracomment>
-            <translation>Aujourd’hui : un verre. Avec un crayon fin, trace des guides légers : un ovale plat pour le bord, un plus petit en dessous, une ligne au milieu.</translation>
+            <translation>Aujourd’hui : un verre. Avec un stylo fin, trace des guides légers : un ovale plat pour le bord, un plus petit en dessous, une ligne au milieu.</translation>
         </message>
         <message>
             <source>Press the + button. Go over the rim with the Pen. Join it to the bottom oval with two lines: the sides. Go over the front half of the bottom.</source>
             <extracomment>Page 19: step 2 of 5</extracomment>
-            <translation>Appuie sur +. Repasse le bord avec le Crayon. Relie-le à l’ovale du bas par deux lignes : les côtés. Repasse la moitié de devant du fond.</translation>
+            <translation>Appuie sur +. Repasse le bord avec le Stylo. Relie-le à l’ovale du bas par deux lignes : les côtés. Repasse la moitié de devant du fond.</translation>
         </message>
         <message>
             <source>A glass is thick. Use the Oval tool for a second oval just inside the rim. Draw a curve a little above the bottom: the thick base.</source>
@@ -426,12 +426,12 @@
         <message>
             <source>Today you draw a tree. With a thin pen, draw a big, light oval: a guide for the leaves. Use the Line tool for the ground, far below.</source>
             <extracomment>Page 23: step 1 of 5</extracomment>
-            <translation>Aujourd’hui, tu dessines un arbre. Avec un crayon fin, trace un grand ovale léger : un guide pour le feuillage. Avec l’outil Trait, fais le sol, bien plus bas.</translation>
+            <translation>Aujourd’hui, tu dessines un arbre. Avec un stylo fin, trace un grand ovale léger : un guide pour le feuillage. Avec l’outil Trait, fais le sol, bien plus bas.</translation>
         </message>
         <message>
             <source>Press the + button. With the Pen, draw the trunk: two lines that curve out into roots at the ground. Stop them well below the oval.</source>
             <extracomment>Page 24: step 2 of 5</extracomment>
-            <translation>Appuie sur +. Avec le Crayon, dessine le tronc : deux lignes qui s’écartent en racines au sol. Arrête-les bien en dessous de l’ovale.</translation>
+            <translation>Appuie sur +. Avec le Stylo, dessine le tronc : deux lignes qui s’écartent en racines au sol. Arrête-les bien en dessous de l’ovale.</translation>
         </message>
         <message>
             <source>Go round the oval with a bumpy line, like the edge of a cloud: the leaves. Add a few small bumps inside for clumps of leaves.</source>
@@ -504,12 +504,12 @@
         <message>
             <source>Today you draw a walking boot. With a thin pen and the Line tool, draw light guides: a tall box, a long, low box along its bottom and a ground line.</source>
             <extracomment>Page 28: step 1 of 6</extracomment>
-            <translation>Aujourd’hui, tu dessines une chaussure de marche. Avec un crayon fin et l’outil Trait, trace des guides légers : une boîte haute, une boîte longue et basse en bas, et une ligne de sol.</translation>
+            <translation>Aujourd’hui, tu dessines une chaussure de marche. Avec un stylo fin et l’outil Trait, trace des guides légers : une boîte haute, une boîte longue et basse en bas, et une ligne de sol.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the outline with the Pen, rounding off the boxes: a curved toe at the front, a heel at the back and a gentle slope from the top down to the toe.</source>
             <extracomment>Page 29: step 2 of 6</extracomment>
-            <translation>Appuie sur +. Trace le contour avec le Crayon en arrondissant les boîtes : un bout rond devant, un talon derrière et une pente douce du haut jusqu’au bout.</translation>
+            <translation>Appuie sur +. Trace le contour avec le Stylo en arrondissant les boîtes : un bout rond devant, un talon derrière et une pente douce du haut jusqu’au bout.</translation>
         </message>
         <message>
             <source>Draw a thick sole along the bottom, standing on the ground line. Leave a small gap under the middle of the foot, between the heel and the front.</source>
@@ -529,7 +529,7 @@
         <message>
             <source>Tie a bow at the top, its short tails hanging out in front. Add a tread under the sole. Last, pick the orange: stitches along the seams, short dashes with the Pen.</source>
             <extracomment>Page 33: step 6 of 6</extracomment>
-            <translation>Fais un nœud en haut, ses petits bouts pendent devant. Ajoute des crans sous la semelle. Pour finir, prends l’orange : des coutures, de petits tirets au Crayon.</translation>
+            <translation>Fais un nœud en haut, ses petits bouts pendent devant. Ajoute des crans sous la semelle. Pour finir, prends l’orange : des coutures, de petits tirets au Stylo.</translation>
         </message>
         <message>
             <source>the tall box</source>
@@ -612,7 +612,7 @@
         <message>
             <source>Today flat shapes become solid. With a thin pen, draw light guides: a square, a tall box, a triangle and a circle, with space between.</source>
             <extracomment>Page 34: step 1 of 5</extracomment>
-            <translation>Aujourd’hui, les formes plates prennent du volume. Avec un crayon fin, trace des guides légers : un carré, une boîte haute, un triangle et un cercle, bien espacés.</translation>
+            <translation>Aujourd’hui, les formes plates prennent du volume. Avec un stylo fin, trace des guides légers : un carré, une boîte haute, un triangle et un cercle, bien espacés.</translation>
         </message>
         <message>
             <source>Light comes from the left. Make the square a cube: lines up from three corners, joined at the back. Shade its right side with lines.</source>
@@ -695,7 +695,7 @@
         <message>
             <source>Today you draw a flag on a pole. With a thin pen and the Line tool, draw light guides: a tall line for the pole and a box beside its top for the flag.</source>
             <extracomment>Page 39: step 1 of 6</extracomment>
-            <translation>Aujourd’hui, tu dessines un drapeau sur un mât. Avec un crayon fin et l’outil Trait, trace des guides légers : une grande ligne pour le mât et une boîte à côté du haut pour le drapeau.</translation>
+            <translation>Aujourd’hui, tu dessines un drapeau sur un mât. Avec un stylo fin et l’outil Trait, trace des guides légers : une grande ligne pour le mât et une boîte à côté du haut pour le drapeau.</translation>
         </message>
         <message>
             <source>Press the + button. Use the Oval tool for a ball on top of the pole. Make the pole thick with two lines down from the ball, and add a small stand.</source>
@@ -798,7 +798,7 @@
         <message>
             <source>Today you draw a present. With a thin pen and the Line tool, draw light guides: a big square, and a line down its middle.</source>
             <extracomment>Page 45: step 1 of 7</extracomment>
-            <translation>Aujourd’hui, tu dessines un cadeau. Avec un crayon fin et l’outil Trait, trace des guides légers : un grand carré et une ligne au milieu.</translation>
+            <translation>Aujourd’hui, tu dessines un cadeau. Avec un stylo fin et l’outil Trait, trace des guides légers : un grand carré et une ligne au milieu.</translation>
         </message>
         <message>
             <source>Press the + button and go over the square. Draw lines back from three corners, all slanting the same way. Join them: the top and the side.</source>
@@ -916,7 +916,7 @@
         <message>
             <source>Today you draw a bowl of fruit. Use the Oval tool for a wide, flat oval: the top of the bowl. With the Pen, draw a big curve under it for the bowl.</source>
             <extracomment>Page 52: step 1 of 7</extracomment>
-            <translation>Aujourd’hui, tu dessines une coupe de fruits. Avec l’outil Ovale, fais un ovale large et plat : le haut de la coupe. Avec le Crayon, trace une grande courbe dessous pour la coupe.</translation>
+            <translation>Aujourd’hui, tu dessines une coupe de fruits. Avec l’outil Ovale, fais un ovale large et plat : le haut de la coupe. Avec le Stylo, trace une grande courbe dessous pour la coupe.</translation>
         </message>
         <message>
             <source>Use the Oval tool for a second oval just inside the first: the rim. With the Line tool, add a short foot and a line for the table.</source>
@@ -1044,127 +1044,127 @@
         <message>
             <source>Today you draw a girl. With a thin pen, draw light guides: an oval for her head, a centre line, a line for her eyes and a tall dress shape.</source>
             <extracomment>Page 59: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui, tu dessines une fille. Avec un stylo fin, trace des guides légers : un ovale pour la tête, une ligne au milieu, une ligne pour les yeux et une grande forme de robe.</translation>
         </message>
         <message>
             <source>Add thin lines for her arms and legs. Then press the + button: draw her cheeks and chin, and her hair with a fringe and two bunches.</source>
             <extracomment>Page 60: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ajoute des traits fins pour les bras et les jambes. Puis appuie sur + : dessine ses joues et son menton, et ses cheveux avec une frange et deux couettes.</translation>
         </message>
         <message>
             <source>Draw two short lines for her neck. Add two dark eyes on the eye line, with eyebrows above, a small nose and a happy smile.</source>
             <extracomment>Page 61: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Trace deux petits traits pour le cou. Ajoute deux yeux foncés sur la ligne des yeux, des sourcils au-dessus, un petit nez et un grand sourire.</translation>
         </message>
         <message>
             <source>Rub out the head oval and eye line with the Eraser. Draw her dress, hands with the Oval tool, then her arms, legs and shoes.</source>
             <extracomment>Page 62: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface l’ovale de la tête et la ligne des yeux avec la Gomme. Dessine sa robe, ses mains avec l’outil Ovale, puis ses bras, ses jambes et ses chaussures.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Add a collar with buttons and a belt. Last, pick the pink: bobbles on her bunches and round cheeks.</source>
             <extracomment>Page 63: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Ajoute un col avec des boutons et une ceinture. Pour finir, prends le rose : des pompons sur ses couettes et des joues rondes.</translation>
         </message>
         <message>
             <source>the head oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’ovale de la tête</translation>
         </message>
         <message>
             <source>the centre line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne du milieu</translation>
         </message>
         <message>
             <source>the eye line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne des yeux</translation>
         </message>
         <message>
             <source>the dress shape</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la forme de la robe</translation>
         </message>
         <message>
             <source>the arm lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les traits des bras</translation>
         </message>
         <message>
             <source>the leg lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les traits des jambes</translation>
         </message>
         <message>
             <source>the chin</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le menton</translation>
         </message>
         <message>
             <source>the hair</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les cheveux</translation>
         </message>
         <message>
             <source>the neck</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le cou</translation>
         </message>
         <message>
             <source>the eyes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les yeux</translation>
         </message>
         <message>
             <source>the nose</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le nez</translation>
         </message>
         <message>
             <source>the smile</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le sourire</translation>
         </message>
         <message>
             <source>the dress</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la robe</translation>
         </message>
         <message>
             <source>the hands</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les mains</translation>
         </message>
         <message>
             <source>the arms</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les bras</translation>
         </message>
         <message>
             <source>the legs</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les jambes</translation>
         </message>
         <message>
             <source>the collar</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le col</translation>
         </message>
         <message>
             <source>the belt</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ceinture</translation>
         </message>
         <message>
             <source>the bobbles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les pompons</translation>
         </message>
         <message>
             <source>the cheeks</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les joues</translation>
         </message>
     </context>
     <context>
@@ -1172,97 +1172,97 @@
         <message>
             <source>Today you draw wood: a plank and a log. With a thin pen, draw light guides: a long, flat box with the Line tool, and a tall oval on the right with two lines going back.</source>
             <extracomment>Page 64: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui, tu dessines du bois : une planche et une bûche. Avec un stylo fin, trace des guides légers : une longue boîte plate avec l’outil Trait, et à droite un grand ovale avec deux lignes vers l’arrière.</translation>
         </message>
         <message>
             <source>Press the + button. Go over the plank with the Line tool. With the Pen, draw the log: its round end, its long sides and a bumpy ring inside the end for the bark.</source>
             <extracomment>Page 65: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Repasse la planche avec l’outil Trait. Avec le Stylo, dessine la bûche : son bout rond, ses longs côtés et un anneau bosselé dans le bout pour l’écorce.</translation>
         </message>
         <message>
             <source>Now the rings of the log. Start with a small ring near the middle, then draw bigger rings around it. Let each ring wobble a little, like a real tree.</source>
             <extracomment>Page 66: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Maintenant, les cernes de la bûche. Commence par un petit anneau près du milieu, puis dessine de plus grands anneaux autour. Chaque anneau peut trembler un peu, comme un vrai arbre.</translation>
         </message>
         <message>
             <source>Pick the brown for the grain. With the Oval tool, draw a knot: an oval, a smaller one and a dark middle. Add wavy lines that bend round it like water round a stone.</source>
             <extracomment>Page 67: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Prends le marron pour les veines du bois. Avec l’outil Ovale, dessine un nœud : un ovale, un plus petit et un centre foncé. Ajoute des lignes ondulées qui le contournent comme l’eau autour d’un caillou.</translation>
         </message>
         <message>
             <source>Still in brown, finish with rough bark lines along the log and a crack in its end. Add short curves on the end of the plank and lines along its front.</source>
             <extracomment>Page 68: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Toujours en marron, termine avec des traits d’écorce le long de la bûche et une fente dans son bout. Ajoute de petites courbes au bout de la planche et des lignes sur le devant.</translation>
         </message>
         <message>
             <source>the flat box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la boîte plate</translation>
         </message>
         <message>
             <source>the tall oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le grand ovale</translation>
         </message>
         <message>
             <source>the two lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les deux lignes</translation>
         </message>
         <message>
             <source>the plank</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la planche</translation>
         </message>
         <message>
             <source>the round end</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le bout rond</translation>
         </message>
         <message>
             <source>the long sides</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les longs côtés</translation>
         </message>
         <message>
             <source>the bark</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’écorce</translation>
         </message>
         <message>
             <source>the rings</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les cernes</translation>
         </message>
         <message>
             <source>the knot</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le nœud</translation>
         </message>
         <message>
             <source>the wavy lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les lignes ondulées</translation>
         </message>
         <message>
             <source>the bark lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les traits d’écorce</translation>
         </message>
         <message>
             <source>the crack</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la fente</translation>
         </message>
         <message>
             <source>the short curves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les petites courbes</translation>
         </message>
         <message>
             <source>the front lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les lignes du devant</translation>
         </message>
     </context>
     <context>
@@ -2950,7 +2950,7 @@
         <message>
             <source>Today: a street of buildings. With a thin pen and the Line tool, draw light guides: a flat line with a dot, and lines from the dot out to both sides for the foot and the top.</source>
             <extracomment>Page 153: step 1 of 5</extracomment>
-            <translation>Aujourd’hui : une rue avec des immeubles. Avec un crayon fin et l’outil Trait, trace des guides légers : une ligne plate avec un point, et des lignes qui partent du point des deux côtés, pour le bas et le haut.</translation>
+            <translation>Aujourd’hui : une rue avec des immeubles. Avec un stylo fin et l’outil Trait, trace des guides légers : une ligne plate avec un point, et des lignes qui partent du point des deux côtés, pour le bas et le haut.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the foot of the buildings and their straight up-and-down sides. Each top is a line to the dot; each building is a little lower than the one in front.</source>

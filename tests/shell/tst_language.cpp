@@ -14,6 +14,7 @@
 #include "TestMain.h"
 
 #include <QDir>
+#include <QMenu>
 #include <QPushButton>
 #include <memory>
 

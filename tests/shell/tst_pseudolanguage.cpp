@@ -68,9 +68,12 @@ QList<Shown> textsOf(QWidget* window)
                                   : label->fontMetrics().horizontalAdvance(label->text()) <= room.width();
             shown << Shown{name, label->text(), fits};
         } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
-            for (int i = 0; i < tabs->count(); ++i)
-                shown << Shown{name, tabs->tabText(i),
-                               tabs->tabSizeHint(i).width() <= tabs->tabRect(i).width()};
+            // A tab fits when its caption does and the tab stays inside the bar.
+            for (int i = 0; i < tabs->count(); ++i) {
+                const QRect tab = tabs->tabRect(i);
+                const int needed = tabs->fontMetrics().horizontalAdvance(withoutMnemonic(tabs->tabText(i)));
+                shown << Shown{name, tabs->tabText(i), needed < tab.width() && tab.right() < tabs->width()};
+            }
         }
     }
     return shown;
