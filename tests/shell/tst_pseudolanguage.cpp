@@ -5,10 +5,12 @@
 // label is cut off. The windows are drawn into pseudo-<window>.png and
 // <lang>-<window>.png beside the test, to be looked at.
 #include "AboutWindow.h"
+#include "HelpTextStore.h"
 #include "HelpWindow.h"
 #include "IndexWindow.h"
 #include "Installation.h"
 #include "InterfaceTranslations.h"
+#include "Languages.h"
 #include "LessonPageWindow.h"
 #include "MenuBar.h"
 #include "ProductTexts.h"
@@ -200,6 +202,11 @@ void TestPseudoLanguage::nothingCutOff()
 {
     QFETCH(QString, language);
     QFETCH(QString, window);
+    // The pages and help texts in the language too, as the learner sees them.
+    const QStringList languages = language == QLatin1String("en") ? QStringList() : QStringList{language};
+    Languages::setPreferred(languages);
+    HelpTextStore texts(&HelpTextStore::installedFolder);
+    setHelpTexts(&texts);
     const InterfaceTranslations translations(Installation::resourceFolder(),
                                              language == QLatin1String("en") ? QStringList()
                                                                              : QStringList{language},
@@ -212,6 +219,9 @@ void TestPseudoLanguage::nothingCutOff()
     for (const Shown& s : textsOf(shown))
         if (!s.fits)
             cutOff << s.where + QStringLiteral(": ") + s.text;
+    DocumentWindow::deleteAll();
+    setHelpTexts(nullptr);
+    Languages::useSystem();
     QVERIFY2(cutOff.isEmpty(), qPrintable(cutOff.join(QLatin1Char('\n'))));
 }
 
