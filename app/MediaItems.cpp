@@ -10,10 +10,6 @@
 
 const QPixmap* PictureItem::get()
 {
-    if (!mInitialised) {
-        mInitialised = true;
-        mPic.reset();
-    }
     if (!mPic) {
         const QString folder = Installation::resourceFolder();
         if (!folder.isEmpty()) {

@@ -33,7 +33,6 @@ public:
 private:
     const char* mName;
     const char* mFileName;
-    bool mInitialised = false;
     std::unique_ptr<QPixmap> mPic;
     // By width, then height.
     std::map<std::pair<int, int>, QPixmap> mShown;

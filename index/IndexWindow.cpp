@@ -157,7 +157,7 @@ void IndexWindow::bbLessonChoice_Action(int index)
 {
     platform().playSound(sndRegSuccess, 25);
     mGlobals.iLessonNumber = index + 1;
-    emit lessonChosen(mGlobals.iLessonNumber);
+    emit lessonChosen();
 }
 
 void IndexWindow::closeAfterChoice()

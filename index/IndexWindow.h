@@ -11,7 +11,8 @@ class QTabWidget;
 class RowBand;
 
 // The lesson index: 50 picture buttons on five tab pages. Choosing one
-// records the lesson and says so (lessonChosen); the application then opens
+// records the lesson in iLessonNumber and says so (lessonChosen); the
+// application then opens
 // the lesson's page window and closes the index with closeAfterChoice().
 // Closing the index any other way ends the program.
 class IndexWindow : public DocumentWindow {
@@ -34,7 +35,7 @@ public:
 
 signals:
     // `lesson` is 1 to 50 and already in the shared state.
-    void lessonChosen(int lesson);
+    void lessonChosen();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -230,11 +230,11 @@ void LessonPageWindow::AddMenuHandlers()
 
 void LessonPageWindow::Event_Open()
 {
-    mLesson = mGlobals.iLessonNumber;
+    mLesson = &LessonCatalogue::lookup(mGlobals.iLessonNumber);
     // The pack's language is chosen once; from here on the pack is read
     // afresh at every page, as the English one is.
     mPackPath = Installation::chosenPackPath();
-    cvDraw->setLessonNumber(mLesson);
+    cvDraw->setLessonNumber(mLesson->iLessonNumber);
     mAppearanceUpdate();
     mPageSetup();
     mSetVariables();
@@ -259,12 +259,12 @@ void LessonPageWindow::mSetVariables()
 
 void LessonPageWindow::mPageSetup()
 {
-    setWindowTitle(tr("Doodlewise - Lesson %1").arg(mLesson));
+    setWindowTitle(tr("Doodlewise - Lesson %1").arg(mLesson->iLessonNumber));
 }
 
 void LessonPageWindow::mLoadPicture()
 {
-    mPages.seed(LessonCatalogue::lookup(mLesson));
+    mPages.seed(*mLesson);
     mShowPage();
 }
 
@@ -340,7 +340,7 @@ void LessonPageWindow::_FilePrint_Action()
 {
     const SheetLayout layout =
         mKind == LessonEntry::Layout::wWide ? SheetLayout::wide() : SheetLayout::tall();
-    PracticeSheet(mLesson, cvDraw->mBigBuf, layout, mGlobals.sTheFont).print();
+    PracticeSheet(mLesson->iLessonNumber, cvDraw->mBigBuf, layout, mGlobals.sTheFont).print();
 }
 
 void LessonPageWindow::Event_EnableMenuItems(MenuBar& bar)

@@ -74,7 +74,7 @@ private:
     void updateNavigationButtons();
 
     LessonEntry::Layout mKind;
-    int mLesson = 0;
+    const LessonEntry* mLesson = nullptr;  // looked up once, as the window opens
     PageNavigator mPages;
     QString mPackPath;  // the pack of the learner's language, chosen at opening
     bool mClosingOurselves = false;

@@ -82,10 +82,10 @@ void App::mSetFont()
     mGlobals.iTheFontSize = kInterfaceSize;
 }
 
-void App::startLesson(IndexWindow& index, int lesson)
+void App::startLesson(IndexWindow& index)
 {
     // The page window reads the lesson from the shared state as it opens.
-    const bool wide = LessonCatalogue::lookup(lesson).layout == LessonEntry::Layout::wWide;
+    const bool wide = LessonCatalogue::lookup(mGlobals.iLessonNumber).layout == LessonEntry::Layout::wWide;
     (wide ? wWide() : wTall())->show();
     index.closeAfterChoice();
 }

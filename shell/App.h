@@ -30,9 +30,9 @@ public:
     bool mMacSystemRequirementMet();
     void mSetFont();
 
-    // The learner chose `lesson` in `index`: its page window opens in the
-    // lesson's layout, then the index closes.
-    void startLesson(IndexWindow& index, int lesson);
+    // The learner chose the lesson in iLessonNumber in `index`: its page
+    // window opens in the lesson's layout, then the index closes.
+    void startLesson(IndexWindow& index);
     // The learner left `page`: a fresh index window opens, then the page
     // window closes with its drawing.
     void returnToIndex(LessonPageWindow& page);

@@ -10,17 +10,8 @@
 #include "ScreenScaling.h"
 #include "Windows.h"
 
-#include <cstdlib>
-
 StartUp::Preliminaries::Preliminaries()
 {
-#ifdef Q_OS_LINUX
-    // While TZ is unset, glibc checks the zone file again at every date
-    // conversion, and opening the pack converts one date per page: naming
-    // the file once makes a page change a fifth of a millisecond quicker.
-    // A TZ the user set stays.
-    setenv("TZ", ":/etc/localtime", 0);
-#endif
     DesktopIdentity::nameProgram();
     registerFileTypes();
 }

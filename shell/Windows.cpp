@@ -31,7 +31,7 @@ IndexWindow* wMain()
     return open.obtain([] {
         auto* index = new IndexWindow;
         QObject::connect(index, &IndexWindow::lessonChosen, index,
-                         [index](int lesson) { App::instance()->startLesson(*index, lesson); });
+                         [index] { App::instance()->startLesson(*index); });
         index->centreOnScreen();
         index->Event_Open();
         index->show();

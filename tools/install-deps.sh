@@ -71,7 +71,10 @@ fi
 
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-if ! "${sudo[@]}" apt-get update -qq ||
-   ! "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"; then
+# Another install running beside this one (a second checkout, the system's
+# own updates) holds apt's lock for a while: wait for it rather than fail.
+wait_lock=(-o DPkg::Lock::Timeout=600)
+if ! "${sudo[@]}" apt-get "${wait_lock[@]}" update -qq ||
+   ! "${sudo[@]}" apt-get "${wait_lock[@]}" install -y -qq --no-install-recommends "${missing[@]}"; then
   tell_root "the packages could not be installed"
 fi

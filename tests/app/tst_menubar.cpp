@@ -26,6 +26,18 @@ public:
     QStringList calls;
 };
 
+// A window that takes every command the bar gives a window and enables all.
+class EveryCommandWindow : public DocumentWindow {
+public:
+    explicit EveryCommandWindow(const QStringList& names) : DocumentWindow(QSize(300, 200))
+    {
+        for (const QString& name : names)
+            if (!name.startsWith(QLatin1String("Help")) && name != QLatin1String("FileQuit"))
+                bindMenuHandler(name, [this, name] { calls << name; });
+    }
+    QStringList calls;
+};
+
 }  // namespace
 
 class TestMenuBar : public QObject {
@@ -33,9 +45,9 @@ class TestMenuBar : public QObject {
 private slots:
     void init();
     void cleanup();
-    void itemsInOrder_data();
-    void itemsInOrder();
-    void menusInOrder();
+    void shortcutRunsItsCommand_data();
+    void shortcutRunsItsCommand();
+    void everyItemInOneMenu();
     void routesToFrontmostWindow();
     void enablingWithoutPageWindow();
     void disabledItemDoesNothing();
@@ -66,58 +78,78 @@ void TestMenuBar::cleanup()
     bar.reset();
 }
 
-void TestMenuBar::itemsInOrder_data()
+void TestMenuBar::shortcutRunsItsCommand_data()
 {
     // clang-format off
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("shortcut");
-    QTest::newRow("clear") << "FileClearDrawingSpace" << "Clear Drawing Space" << "Ctrl+N";
-    QTest::newRow("save") << "FileSave" << "Save" << "Ctrl+S";
-    QTest::newRow("print") << "FilePrint" << "Print" << "Ctrl+P";
-    QTest::newRow("quit") << "FileQuit" << "&Quit" << "Ctrl+Q";
-    QTest::newRow("undo") << "EditUndo" << "Undo" << "Backspace";
-    QTest::newRow("redo") << "EditRedo" << "Redo" << "Shift+Backspace";
-    QTest::newRow("index") << "FileReturntoIndex" << "Return to Index" << "Ctrl+R";
-    QTest::newRow("previous") << "NavigationPreviousPage" << "Previous Page" << "Ctrl+Z";
-    QTest::newRow("next") << "NavigationNextPage" << "Next Page" << "Ctrl+X";
-    QTest::newRow("pen") << "ToolsPen" << "Pen" << "Ctrl+1";
-    QTest::newRow("line") << "ToolsLine" << "Line" << "Ctrl+2";
-    QTest::newRow("oval") << "ToolsOval" << "Oval" << "Ctrl+3";
-    QTest::newRow("smaller pen") << "ToolsSmallerPen" << "Smaller Pen" << "[";
-    QTest::newRow("bigger pen") << "ToolsBiggerPen" << "Bigger Pen" << "]";
-    QTest::newRow("help") << "HelpHelp" << "Doodlewise &Help" << "Ctrl+H";
-    QTest::newRow("about") << "HelpAbout" << "&About Doodlewise" << "";
+    QTest::addColumn<QString>("command");
+    QTest::newRow("clear") << "Ctrl+N" << "Clear Drawing Space" << "FileClearDrawingSpace";
+    QTest::newRow("save") << "Ctrl+S" << "Save" << "FileSave";
+    QTest::newRow("print") << "Ctrl+P" << "Print" << "FilePrint";
+    QTest::newRow("undo") << "Backspace" << "Undo" << "EditUndo";
+    QTest::newRow("redo") << "Shift+Backspace" << "Redo" << "EditRedo";
+    QTest::newRow("index") << "Ctrl+R" << "Return to Index" << "FileReturntoIndex";
+    QTest::newRow("previous") << "Ctrl+Z" << "Previous Page" << "NavigationPreviousPage";
+    QTest::newRow("next") << "Ctrl+X" << "Next Page" << "NavigationNextPage";
+    QTest::newRow("pen") << "Ctrl+1" << "Pen" << "ToolsPen";
+    QTest::newRow("line") << "Ctrl+2" << "Line" << "ToolsLine";
+    QTest::newRow("oval") << "Ctrl+3" << "Oval" << "ToolsOval";
+    QTest::newRow("smaller pen") << "[" << "Smaller Pen" << "ToolsSmallerPen";
+    QTest::newRow("bigger pen") << "]" << "Bigger Pen" << "ToolsBiggerPen";
+    QTest::newRow("help") << "Ctrl+H" << "Doodlewise &Help" << "HelpHelp";
+    QTest::newRow("quit") << "Ctrl+Q" << "&Quit" << "FileQuit";
     // clang-format on
 }
 
-void TestMenuBar::itemsInOrder()
+void TestMenuBar::shortcutRunsItsCommand()
 {
-    QFETCH(QString, name);
+    // What the learner types and reads, not how the table is kept: the keys
+    // typed into a window that takes every command run the one named, and
+    // the menu shows it under its caption.
+    QFETCH(QString, keys);
     QFETCH(QString, caption);
-    QFETCH(QString, shortcut);
-    QAction* action = bar->item(name);
-    QVERIFY(action);
-    QCOMPARE(action->text(), caption);
-    QCOMPARE(action->shortcut(), QKeySequence(shortcut));
+    QFETCH(QString, command);
+    EveryCommandWindow window(bar->itemNames());
+    bar->setFrontmostProvider([&] { return &window; });
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    const QKeySequence sequence(keys);
+    QTest::keySequence(window.windowHandle(), sequence);
+    const QStringList heard = window.calls + appCalls;
+    if (command == QLatin1String("FileQuit"))
+        QCOMPARE(testPlatform().quits(), QList<int>({0}));
+    else if (command == QLatin1String("HelpHelp"))
+        QCOMPARE(heard, QStringList({"help"}));
+    else
+        QCOMPARE(heard, QStringList({command}));
+
+    const QAction* shown = nullptr;
+    for (QMenu* menu : bar->menus())
+        for (const QAction* a : menu->actions())
+            if (a->objectName() == command)
+                shown = a;
+    QVERIFY(shown);
+    QCOMPARE(shown->text(), caption);
 }
 
-void TestMenuBar::menusInOrder()
+void TestMenuBar::everyItemInOneMenu()
 {
+    // Each command shows once, in the order the bar keeps, under the five
+    // menus a window's bar reads out.
     QStringList titles;
     QStringList itemsInMenus;
     for (QMenu* menu : bar->menus()) {
-        titles << menu->objectName() + ':' + menu->title();
+        titles << menu->title().remove(QLatin1Char('&'));
         for (QAction* a : menu->actions())
-            itemsInMenus << a->objectName();
+            if (!a->isSeparator())
+                itemsInMenus << a->objectName();
     }
-    QCOMPARE(titles, QStringList({"FileMenu:&File", "EditMenu:&Edit", "NavigationMenu:Navigation",
-                                  "ToolsMenu:Tools", "HelpMenu:Help"}));
-    QCOMPARE(itemsInMenus, QStringList({"FileClearDrawingSpace", "FileSave", "FilePrint", "FileQuit",
-                                        "EditUndo", "EditRedo", "FileReturntoIndex", "NavigationPreviousPage",
-                                        "NavigationNextPage", "ToolsPen", "ToolsLine", "ToolsOval",
-                                        "ToolsSmallerPen", "ToolsBiggerPen", "HelpHelp", "HelpAbout"}));
-    QCOMPARE(bar->itemNames(), itemsInMenus);
+    QCOMPARE(titles, QStringList({"File", "Edit", "Navigation", "Tools", "Help"}));
+    QCOMPARE(itemsInMenus, bar->itemNames());
+    QCOMPARE(QSet<QString>(itemsInMenus.begin(), itemsInMenus.end()).size(), itemsInMenus.size());
 }
 
 void TestMenuBar::routesToFrontmostWindow()

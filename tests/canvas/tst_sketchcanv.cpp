@@ -23,13 +23,7 @@ namespace {
 
 class Probe : public SketchCanv {
 public:
-    using SketchCanv::bPen;
-    using SketchCanv::mLastMouseX;
-    using SketchCanv::mLastMouseY;
-    using SketchCanv::mStartMouseX;
-    using SketchCanv::mStartMouseY;
     using SketchCanv::mTempBuf;
-    using SketchCanv::mTrackMode;
 };
 
 std::unique_ptr<Probe> openCanvas(int w, int h)
@@ -104,9 +98,10 @@ void TestSketchCanv::opensWithWhiteBuffersAtThreeTimesItsSize()
     QCOMPARE(cv->pen.iPenSize.pixels(), 2);
     QCOMPARE(cv->pen.c, QColor(Qt::black));
     QCOMPARE(cv->iMode, Tool::Pen);
-    QCOMPARE(int(cv->mTrackMode), 0);
-    QVERIFY(cv->bPen);
     QVERIFY(allWhite(screen(*cv)));
+    // No press yet: a drag draws nothing.
+    cv->Event_MouseDrag(30, 30);
+    QVERIFY(allWhite(cv->mBigBuf));
     cv->iMode = Tool::Line;
     cv->Event_MouseDown(10, 10);
     QCOMPARE(cv->mTempBuf.size(), QSize(2946, 1023));
@@ -119,11 +114,12 @@ void TestSketchCanv::clickPaintsPenSquareAtOnce()
 {
     auto cv = openCanvas(60, 40);
     QVERIFY(cv->Event_MouseDown(20, 15));
-    QCOMPARE(int(cv->mTrackMode), 1);
     QCOMPARE(inkBounds(cv->mBigBuf), QRect(57, 42, 6, 6));
     QCOMPARE(inkBounds(screen(*cv)), QRect(19, 14, 2, 2));
     cv->Event_MouseUp(20, 15);
-    QCOMPARE(int(cv->mTrackMode), 0);
+    // Released: the pen no longer follows the pointer.
+    cv->Event_MouseDrag(40, 30);
+    QCOMPARE(inkBounds(cv->mBigBuf), QRect(57, 42, 6, 6));
 }
 
 void TestSketchCanv::dragDrawsChainedSegmentsAndNewPressStartsNewStroke()
@@ -161,19 +157,21 @@ void TestSketchCanv::dragOutsideIsClippedAndContinues()
 void TestSketchCanv::mouseEventsDriveTheMachine()
 {
     auto cv = openCanvas(60, 40);
+    // The right button draws nothing, pressed or dragged.
     sendMouse(*cv, QEvent::MouseButtonPress, {10, 10}, Qt::RightButton, Qt::RightButton);
-    QCOMPARE(int(cv->mTrackMode), 0);
-    sendMouse(*cv, QEvent::MouseButtonRelease, {10, 10}, Qt::RightButton, Qt::NoButton);
+    sendMouse(*cv, QEvent::MouseMove, {30, 30}, Qt::NoButton, Qt::RightButton);
+    sendMouse(*cv, QEvent::MouseButtonRelease, {30, 30}, Qt::RightButton, Qt::NoButton);
+    QVERIFY(allWhite(cv->mBigBuf));
+    QVERIFY(allWhite(screen(*cv)));
 
+    // A line follows the pointer on screen only, until the release commits
+    // it to where it was last shown.
     cv->iMode = Tool(1);
     sendMouse(*cv, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
-    QCOMPARE(int(cv->mTrackMode), 2);
     sendMouse(*cv, QEvent::MouseMove, {40, 25}, Qt::NoButton, Qt::LeftButton);
-    QCOMPARE(cv->mLastMouseX, 40);
-    QCOMPARE(cv->mLastMouseY, 25);
     QVERIFY(allWhite(cv->mBigBuf));
+    QVERIFY(!allWhite(screen(*cv)));
     sendMouse(*cv, QEvent::MouseButtonRelease, {41, 26}, Qt::LeftButton, Qt::NoButton);
-    QCOMPARE(int(cv->mTrackMode), 0);
     QCOMPARE(cv->mBigBuf, freehand({60, 40}, {{10, 10}, {40, 25}}, 2));
 
     // A move without the button held draws nothing.
@@ -259,7 +257,6 @@ void TestSketchCanv::pressAfterLostReleaseDropsTheOldPreview()
     cv->Event_MouseDrag(90, 50);  // the release is lost, e.g. to a dialog taking the mouse
     cv->iMode = Tool(0);
     cv->Event_MouseDown(50, 5);
-    QCOMPARE(int(cv->mTrackMode), 1);
     cv->Event_MouseUp(50, 5);
     QCOMPARE(inkBounds(screen(*cv)), QRect(49, 4, 2, 2));
     QCOMPARE(inkBounds(cv->mBigBuf), QRect(147, 12, 6, 6));
@@ -301,7 +298,10 @@ void TestSketchCanv::previewLeavesNoTrace()
     QCOMPARE(screen(*cv), shown);
 
     cv->Event_MouseUp(5, 85);  // commits the last previewed shape, not the release point
-    QCOMPARE(int(cv->mTrackMode), 0);
+    QCOMPARE(cv->mBigBuf, expected);
+    QCOMPARE(screen(*cv), shown);
+    // Released: a drag no longer moves the shape.
+    cv->Event_MouseDrag(20, 20);
     QCOMPARE(cv->mBigBuf, expected);
     QCOMPARE(screen(*cv), shown);
 }

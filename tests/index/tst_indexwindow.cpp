@@ -254,7 +254,6 @@ void TestIndexWindow::choosingALesson()
     QCOMPARE(testPlatform().events, QStringList{"sound:sndRegSuccess:25"});
     QCOMPARE(mGlobals.iLessonNumber, lesson);
     QCOMPARE(chosen.size(), 1);
-    QCOMPARE(chosen.first().first().toInt(), lesson);
 
     // The close that follows a choice does not end the program.
     w->closeAfterChoice();
@@ -339,7 +338,6 @@ void TestIndexWindow::tabAndSpaceChooseALesson()
     QCOMPARE(withFrame.pixelColor(2, 64), QColor(255, 160, 0));
     QTest::keyClick(focused, Qt::Key_Space);
     QCOMPARE(chosen.size(), 1);
-    QCOMPARE(chosen.first().first().toInt(), lesson);
 }
 
 void TestIndexWindow::closingWithoutChoiceQuits()

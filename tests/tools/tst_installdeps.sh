@@ -76,19 +76,22 @@ check() {
   fi
 }
 
-install="apt-get install -y -qq --no-install-recommends"
+# apt waits for a lock another install holds rather than failing at once.
+wait="-o DPkg::Lock::Timeout=600"
+update="apt-get $wait update -qq"
+install="apt-get $wait install -y -qq --no-install-recommends"
 as_root="as root, run: apt-get update && apt-get install --no-install-recommends"
 check "nothing missing asks apt for nothing" 1000 none "" "" 0 "" ""
 check "root installs what is missing" 0 none "g++ qt6-base-dev" "" 0 \
-  "uid 0: apt-get update -qq|uid 0: $install g++ qt6-base-dev" ""
+  "uid 0: $update|uid 0: $install g++ qt6-base-dev" ""
 check "a user with sudo installs through it" 1000 works "make" "" 0 \
-  "uid 1000: sudo|uid 0: apt-get update -qq|uid 1000: sudo|uid 0: $install make" ""
+  "uid 1000: sudo|uid 0: $update|uid 1000: sudo|uid 0: $install make" ""
 check "a user without sudo is told what to run as root" 1000 none "make cmake" "" 1 "" \
   "sudo is not here; $as_root make cmake$"
 check "a user sudo refuses is told the same" 1000 refuses "cmake" "" 1 "uid 1000: sudo" \
   "could not be installed; $as_root cmake$"
 check "fuzz adds clang and its runtime" 0 none "clang libclang-rt-14-dev" fuzz 0 \
-  "uid 0: apt-get update -qq|uid 0: $install clang libclang-rt-14-dev" ""
+  "uid 0: $update|uid 0: $install clang libclang-rt-14-dev" ""
 check "without fuzz clang is not asked for" 0 none "clang" "" 0 "" ""
 
 echo "$passed passed, $failed failed"
