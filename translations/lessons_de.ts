@@ -1270,112 +1270,112 @@
         <message>
             <source>Today: a window. With a thin pen, draw light guides: a tall box with a cross, a rod line above it and a sill line below.</source>
             <extracomment>Page 69: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: ein Fenster. Zeichne mit dünnem Stift leichte Hilfslinien: ein hohes Kästchen mit einem Kreuz, darüber eine Linie für die Stange und darunter eine für das Fensterbrett.</translation>
         </message>
         <message>
             <source>Press the + button. Use the Oval tool for a ball at each end of the rod line. Draw the rod and two curtains, pulled in at the middle.</source>
             <extracomment>Page 70: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne mit dem Oval an jedes Ende der Stangenlinie eine Kugel. Zeichne die Stange und zwei Vorhänge, in der Mitte zusammengerafft.</translation>
         </message>
         <message>
             <source>Between the curtains, go over the frame, the glass with a bar down and across, and the sill. Stop each line at the curtains.</source>
             <extracomment>Page 71: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fahre zwischen den Vorhängen den Rahmen nach, das Glas mit einer Sprosse hinunter und quer, und das Fensterbrett. Hör mit jeder Linie an den Vorhängen auf.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Tie each curtain with a band, and draw long folds above and below it. Add a sun and a cloud outside.</source>
             <extracomment>Page 72: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Binde jeden Vorhang mit einem Band und zeichne lange Falten darüber und darunter. Draußen eine Sonne und eine Wolke.</translation>
         </message>
         <message>
             <source>Draw a pot on the sill and rub out the lines inside it with the Eraser. Pick the green for stems and leaves, the red for Oval tool flowers.</source>
             <extracomment>Page 73: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Stell einen Topf aufs Fensterbrett und radiere die Linien darin weg. Nimm Grün für Stiele und Blätter und Rot für Blüten mit dem Oval.</translation>
         </message>
         <message>
             <source>the tall box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das hohe Kästchen</translation>
         </message>
         <message>
             <source>the cross</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Kreuz</translation>
         </message>
         <message>
             <source>the rod line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linie für die Stange</translation>
         </message>
         <message>
             <source>the sill line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linie für das Fensterbrett</translation>
         </message>
         <message>
             <source>the balls</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Kugeln</translation>
         </message>
         <message>
             <source>the rod</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Stange</translation>
         </message>
         <message>
             <source>the curtains</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Vorhänge</translation>
         </message>
         <message>
             <source>the frame</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Rahmen</translation>
         </message>
         <message>
             <source>the glass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Glas</translation>
         </message>
         <message>
             <source>the sill</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Fensterbrett</translation>
         </message>
         <message>
             <source>the bands</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Bänder</translation>
         </message>
         <message>
             <source>the folds</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Falten</translation>
         </message>
         <message>
             <source>the sun</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Sonne</translation>
         </message>
         <message>
             <source>the cloud</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Wolke</translation>
         </message>
         <message>
             <source>the pot</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Topf</translation>
         </message>
         <message>
             <source>the stems</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Stiele</translation>
         </message>
         <message>
             <source>the flowers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Blüten</translation>
         </message>
     </context>
     <context>
@@ -1383,97 +1383,97 @@
         <message>
             <source>Today you draw a fish. With a thin pen, draw light guides: a long oval for the body, a line through its middle and a triangle at the back for the tail.</source>
             <extracomment>Page 74: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute zeichnest du einen Fisch. Zeichne mit dünnem Stift leichte Hilfslinien: ein langes Oval als Körper, eine Linie durch die Mitte und hinten ein Dreieck für die Schwanzflosse.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the body with the Pen: round at the front and narrow at the back. Add a big tail with a notch in the middle.</source>
             <extracomment>Page 75: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne mit dem Stift den Körper: vorne rund und hinten schmal. Dazu eine große Schwanzflosse mit einer Kerbe in der Mitte.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Now the fins: a big fin on the back, two small ones underneath and one on the side, just behind the head.</source>
             <extracomment>Page 76: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Jetzt die Flossen: eine große auf dem Rücken, zwei kleine unten und eine an der Seite, gleich hinter dem Kopf.</translation>
         </message>
         <message>
             <source>Use the Oval tool for a big round eye with a dark middle. Draw a small mouth at the front. Add a curved line for the gill.</source>
             <extracomment>Page 77: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne mit dem Oval ein großes, rundes Auge mit dunkler Mitte. Vorne kommt ein kleiner Mund hin. Dazu eine gebogene Linie für die Kieme.</translation>
         </message>
         <message>
             <source>Make it a goldfish: pick the orange for rows of little curved scales and thin lines on the fins and the tail. Pick the light blue for bubbles near the mouth.</source>
             <extracomment>Page 78: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mach einen Goldfisch daraus: Nimm Orange für Reihen kleiner, runder Schuppen und dünne Linien auf Flossen und Schwanz. Nimm Hellblau für Blasen am Mund.</translation>
         </message>
         <message>
             <source>the long oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das lange Oval</translation>
         </message>
         <message>
             <source>the middle line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Mittellinie</translation>
         </message>
         <message>
             <source>the triangle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Dreieck</translation>
         </message>
         <message>
             <source>the body</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Körper</translation>
         </message>
         <message>
             <source>the tail</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Schwanzflosse</translation>
         </message>
         <message>
             <source>the big fin</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die große Flosse</translation>
         </message>
         <message>
             <source>the small fins</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die kleinen Flossen</translation>
         </message>
         <message>
             <source>the side fin</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Seitenflosse</translation>
         </message>
         <message>
             <source>the eye</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Auge</translation>
         </message>
         <message>
             <source>the mouth</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Mund</translation>
         </message>
         <message>
             <source>the gill</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Kieme</translation>
         </message>
         <message>
             <source>the scales</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Schuppen</translation>
         </message>
         <message>
             <source>the thin lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die dünnen Linien</translation>
         </message>
         <message>
             <source>the bubbles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Blasen</translation>
         </message>
     </context>
     <context>
@@ -1481,92 +1481,92 @@
         <message>
             <source>Today you draw a kite. With a thin pen and the Line tool, draw a long, leaning guide line. Cross it near the top with a shorter line.</source>
             <extracomment>Page 79: step 1 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute zeichnest du einen Flugdrachen. Zeichne mit dünnem Stift und der Linie eine lange, schräge Hilfslinie. Kreuze sie weit oben mit einer kürzeren Linie.</translation>
         </message>
         <message>
             <source>Press the + button. Join the four ends of the lines with the Line tool. Now you have the diamond shape of the kite.</source>
             <extracomment>Page 80: step 2 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Verbinde die vier Enden der Linien mit der Linie. Jetzt hast du die Rautenform des Drachens.</translation>
         </message>
         <message>
             <source>Draw the two sticks of the kite, each with two lines close together. Put a dark knot where they cross.</source>
             <extracomment>Page 81: step 3 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne die zwei Stäbe des Drachens, jeden mit zwei Linien dicht nebeneinander. Wo sie sich kreuzen, kommt ein dunkler Knoten hin.</translation>
         </message>
         <message>
             <source>Rub out the guide lines with the Eraser. Switch to the Pen. Draw a long, wavy tail that hangs from the bottom point of the kite.</source>
             <extracomment>Page 82: step 4 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Nimm den Stift. Zeichne einen langen, welligen Schwanz, der unten an der Spitze des Drachens hängt.</translation>
         </message>
         <message>
             <source>Pick the red from the colour strip. Tie three bows on the tail: each is two small triangles, one on each side, touching at their points.</source>
             <extracomment>Page 83: step 5 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nimm Rot aus der Farbleiste. Binde drei Schleifen an den Schwanz: Jede sind zwei kleine Dreiecke, eins auf jeder Seite, die sich mit den Spitzen berühren.</translation>
         </message>
         <message>
             <source>In black, draw the string to the bottom right corner, clouds and wind lines. Last, pick the orange for stripes in two parts of the kite.</source>
             <extracomment>Page 84: step 6 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne in Schwarz die Schnur zur Ecke unten rechts, Wolken und Windstriche. Zum Schluss nimm Orange für Streifen in zwei Teilen des Drachens.</translation>
         </message>
         <message>
             <source>the long line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die lange Linie</translation>
         </message>
         <message>
             <source>the shorter line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die kürzere Linie</translation>
         </message>
         <message>
             <source>the diamond</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Raute</translation>
         </message>
         <message>
             <source>the long stick</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der lange Stab</translation>
         </message>
         <message>
             <source>the short stick</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der kurze Stab</translation>
         </message>
         <message>
             <source>the knot</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Knoten</translation>
         </message>
         <message>
             <source>the tail</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Schwanz</translation>
         </message>
         <message>
             <source>the bows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Schleifen</translation>
         </message>
         <message>
             <source>the string</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Schnur</translation>
         </message>
         <message>
             <source>the clouds</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Wolken</translation>
         </message>
         <message>
             <source>the wind lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Windstriche</translation>
         </message>
         <message>
             <source>the stripes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Streifen</translation>
         </message>
     </context>
     <context>

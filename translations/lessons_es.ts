@@ -1270,112 +1270,112 @@
         <message>
             <source>Today: a window. With a thin pen, draw light guides: a tall box with a cross, a rod line above it and a sill line below.</source>
             <extracomment>Page 69: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: una ventana. Con un lápiz fino, dibuja guías suaves: una caja alta con una cruz, una línea encima para la barra y otra debajo para el alféizar.</translation>
         </message>
         <message>
             <source>Press the + button. Use the Oval tool for a ball at each end of the rod line. Draw the rod and two curtains, pulled in at the middle.</source>
             <extracomment>Page 70: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Con la herramienta Óvalo, haz una bola en cada extremo de la línea de la barra. Dibuja la barra y dos cortinas, recogidas en el medio.</translation>
         </message>
         <message>
             <source>Between the curtains, go over the frame, the glass with a bar down and across, and the sill. Stop each line at the curtains.</source>
             <extracomment>Page 71: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entre las cortinas, repasa el marco, el cristal con una barra de arriba abajo y otra de lado a lado, y el alféizar. Para cada línea en las cortinas.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Tie each curtain with a band, and draw long folds above and below it. Add a sun and a cloud outside.</source>
             <extracomment>Page 72: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Ata cada cortina con una cinta y dibuja pliegues largos encima y debajo. Añade un sol y una nube fuera.</translation>
         </message>
         <message>
             <source>Draw a pot on the sill and rub out the lines inside it with the Eraser. Pick the green for stems and leaves, the red for Oval tool flowers.</source>
             <extracomment>Page 73: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja una maceta en el alféizar y borra las líneas de dentro con la Goma. Elige el verde para tallos y hojas, y el rojo para flores con el Óvalo.</translation>
         </message>
         <message>
             <source>the tall box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la caja alta</translation>
         </message>
         <message>
             <source>the cross</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la cruz</translation>
         </message>
         <message>
             <source>the rod line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea de la barra</translation>
         </message>
         <message>
             <source>the sill line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea del alféizar</translation>
         </message>
         <message>
             <source>the balls</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las bolas</translation>
         </message>
         <message>
             <source>the rod</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la barra</translation>
         </message>
         <message>
             <source>the curtains</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las cortinas</translation>
         </message>
         <message>
             <source>the frame</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el marco</translation>
         </message>
         <message>
             <source>the glass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el cristal</translation>
         </message>
         <message>
             <source>the sill</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el alféizar</translation>
         </message>
         <message>
             <source>the bands</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las cintas</translation>
         </message>
         <message>
             <source>the folds</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los pliegues</translation>
         </message>
         <message>
             <source>the sun</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el sol</translation>
         </message>
         <message>
             <source>the cloud</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la nube</translation>
         </message>
         <message>
             <source>the pot</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la maceta</translation>
         </message>
         <message>
             <source>the stems</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los tallos</translation>
         </message>
         <message>
             <source>the flowers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las flores</translation>
         </message>
     </context>
     <context>
@@ -1383,97 +1383,97 @@
         <message>
             <source>Today you draw a fish. With a thin pen, draw light guides: a long oval for the body, a line through its middle and a triangle at the back for the tail.</source>
             <extracomment>Page 74: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy dibujas un pez. Con un lápiz fino, dibuja guías suaves: un óvalo largo para el cuerpo, una línea por el medio y un triángulo detrás para la cola.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the body with the Pen: round at the front and narrow at the back. Add a big tail with a notch in the middle.</source>
             <extracomment>Page 75: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Dibuja el cuerpo con el Lápiz: redondo delante y estrecho detrás. Añade una cola grande con un corte en el medio.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Now the fins: a big fin on the back, two small ones underneath and one on the side, just behind the head.</source>
             <extracomment>Page 76: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Ahora las aletas: una grande en el lomo, dos pequeñas debajo y una en el costado, justo detrás de la cabeza.</translation>
         </message>
         <message>
             <source>Use the Oval tool for a big round eye with a dark middle. Draw a small mouth at the front. Add a curved line for the gill.</source>
             <extracomment>Page 77: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Con la herramienta Óvalo, haz un ojo grande y redondo con el centro oscuro. Dibuja una boca pequeña delante. Añade una línea curva para la agalla.</translation>
         </message>
         <message>
             <source>Make it a goldfish: pick the orange for rows of little curved scales and thin lines on the fins and the tail. Pick the light blue for bubbles near the mouth.</source>
             <extracomment>Page 78: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Conviértelo en un pez de colores: elige el naranja para filas de escamas curvas y rayas finas en las aletas y la cola. Elige el azul claro para burbujas junto a la boca.</translation>
         </message>
         <message>
             <source>the long oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el óvalo largo</translation>
         </message>
         <message>
             <source>the middle line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea del medio</translation>
         </message>
         <message>
             <source>the triangle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el triángulo</translation>
         </message>
         <message>
             <source>the body</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el cuerpo</translation>
         </message>
         <message>
             <source>the tail</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la cola</translation>
         </message>
         <message>
             <source>the big fin</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la aleta grande</translation>
         </message>
         <message>
             <source>the small fins</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las aletas pequeñas</translation>
         </message>
         <message>
             <source>the side fin</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la aleta del costado</translation>
         </message>
         <message>
             <source>the eye</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el ojo</translation>
         </message>
         <message>
             <source>the mouth</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la boca</translation>
         </message>
         <message>
             <source>the gill</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la agalla</translation>
         </message>
         <message>
             <source>the scales</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las escamas</translation>
         </message>
         <message>
             <source>the thin lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las rayas finas</translation>
         </message>
         <message>
             <source>the bubbles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las burbujas</translation>
         </message>
     </context>
     <context>
@@ -1481,92 +1481,92 @@
         <message>
             <source>Today you draw a kite. With a thin pen and the Line tool, draw a long, leaning guide line. Cross it near the top with a shorter line.</source>
             <extracomment>Page 79: step 1 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy dibujas una cometa. Con un lápiz fino y la herramienta Línea, dibuja una línea guía larga e inclinada. Crúzala cerca de arriba con una línea más corta.</translation>
         </message>
         <message>
             <source>Press the + button. Join the four ends of the lines with the Line tool. Now you have the diamond shape of the kite.</source>
             <extracomment>Page 80: step 2 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Une los cuatro extremos de las líneas con la herramienta Línea. Ya tienes la forma de rombo de la cometa.</translation>
         </message>
         <message>
             <source>Draw the two sticks of the kite, each with two lines close together. Put a dark knot where they cross.</source>
             <extracomment>Page 81: step 3 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja las dos varillas de la cometa, cada una con dos líneas muy juntas. Pon un nudo oscuro donde se cruzan.</translation>
         </message>
         <message>
             <source>Rub out the guide lines with the Eraser. Switch to the Pen. Draw a long, wavy tail that hangs from the bottom point of the kite.</source>
             <extracomment>Page 82: step 4 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las líneas guía con la Goma. Cambia al Lápiz. Dibuja una cola larga y ondulada que cuelga de la punta de abajo de la cometa.</translation>
         </message>
         <message>
             <source>Pick the red from the colour strip. Tie three bows on the tail: each is two small triangles, one on each side, touching at their points.</source>
             <extracomment>Page 83: step 5 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elige el rojo en la tira de colores. Ata tres lazos en la cola: cada uno son dos triangulitos, uno a cada lado, que se tocan por la punta.</translation>
         </message>
         <message>
             <source>In black, draw the string to the bottom right corner, clouds and wind lines. Last, pick the orange for stripes in two parts of the kite.</source>
             <extracomment>Page 84: step 6 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>En negro, dibuja el hilo hasta la esquina de abajo a la derecha, nubes y líneas de viento. Al final, elige el naranja para rayas en dos partes de la cometa.</translation>
         </message>
         <message>
             <source>the long line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea larga</translation>
         </message>
         <message>
             <source>the shorter line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea más corta</translation>
         </message>
         <message>
             <source>the diamond</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el rombo</translation>
         </message>
         <message>
             <source>the long stick</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la varilla larga</translation>
         </message>
         <message>
             <source>the short stick</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la varilla corta</translation>
         </message>
         <message>
             <source>the knot</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el nudo</translation>
         </message>
         <message>
             <source>the tail</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la cola</translation>
         </message>
         <message>
             <source>the bows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los lazos</translation>
         </message>
         <message>
             <source>the string</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el hilo</translation>
         </message>
         <message>
             <source>the clouds</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las nubes</translation>
         </message>
         <message>
             <source>the wind lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las líneas de viento</translation>
         </message>
         <message>
             <source>the stripes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las rayas</translation>
         </message>
     </context>
     <context>

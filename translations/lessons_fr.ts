@@ -1270,112 +1270,112 @@
         <message>
             <source>Today: a window. With a thin pen, draw light guides: a tall box with a cross, a rod line above it and a sill line below.</source>
             <extracomment>Page 69: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui : une fenêtre. Avec un stylo fin, trace des guides légers : une boîte haute avec une croix, une ligne au-dessus pour la tringle et une ligne en dessous pour le rebord.</translation>
         </message>
         <message>
             <source>Press the + button. Use the Oval tool for a ball at each end of the rod line. Draw the rod and two curtains, pulled in at the middle.</source>
             <extracomment>Page 70: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Avec l’outil Ovale, fais une boule à chaque bout de la ligne de la tringle. Dessine la tringle et deux rideaux, resserrés au milieu.</translation>
         </message>
         <message>
             <source>Between the curtains, go over the frame, the glass with a bar down and across, and the sill. Stop each line at the curtains.</source>
             <extracomment>Page 71: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entre les rideaux, repasse le cadre, la vitre avec une barre en long et en large, et le rebord. Arrête chaque ligne aux rideaux.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Tie each curtain with a band, and draw long folds above and below it. Add a sun and a cloud outside.</source>
             <extracomment>Page 72: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Attache chaque rideau avec une embrasse, et dessine de longs plis au-dessus et en dessous. Ajoute un soleil et un nuage dehors.</translation>
         </message>
         <message>
             <source>Draw a pot on the sill and rub out the lines inside it with the Eraser. Pick the green for stems and leaves, the red for Oval tool flowers.</source>
             <extracomment>Page 73: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine un pot sur le rebord et efface les lignes dedans avec la Gomme. Prends le vert pour les tiges et les feuilles, le rouge pour des fleurs à l’outil Ovale.</translation>
         </message>
         <message>
             <source>the tall box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la boîte haute</translation>
         </message>
         <message>
             <source>the cross</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la croix</translation>
         </message>
         <message>
             <source>the rod line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne de la tringle</translation>
         </message>
         <message>
             <source>the sill line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne du rebord</translation>
         </message>
         <message>
             <source>the balls</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les boules</translation>
         </message>
         <message>
             <source>the rod</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la tringle</translation>
         </message>
         <message>
             <source>the curtains</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les rideaux</translation>
         </message>
         <message>
             <source>the frame</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le cadre</translation>
         </message>
         <message>
             <source>the glass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la vitre</translation>
         </message>
         <message>
             <source>the sill</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le rebord</translation>
         </message>
         <message>
             <source>the bands</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les embrasses</translation>
         </message>
         <message>
             <source>the folds</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les plis</translation>
         </message>
         <message>
             <source>the sun</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le soleil</translation>
         </message>
         <message>
             <source>the cloud</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le nuage</translation>
         </message>
         <message>
             <source>the pot</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le pot</translation>
         </message>
         <message>
             <source>the stems</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les tiges</translation>
         </message>
         <message>
             <source>the flowers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les fleurs</translation>
         </message>
     </context>
     <context>
@@ -1383,97 +1383,97 @@
         <message>
             <source>Today you draw a fish. With a thin pen, draw light guides: a long oval for the body, a line through its middle and a triangle at the back for the tail.</source>
             <extracomment>Page 74: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui, tu dessines un poisson. Avec un stylo fin, trace des guides légers : un long ovale pour le corps, une ligne au milieu et un triangle à l’arrière pour la queue.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the body with the Pen: round at the front and narrow at the back. Add a big tail with a notch in the middle.</source>
             <extracomment>Page 75: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Dessine le corps avec le Stylo : rond devant et fin derrière. Ajoute une grande queue avec une encoche au milieu.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Now the fins: a big fin on the back, two small ones underneath and one on the side, just behind the head.</source>
             <extracomment>Page 76: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Maintenant les nageoires : une grande sur le dos, deux petites dessous et une sur le côté, juste derrière la tête.</translation>
         </message>
         <message>
             <source>Use the Oval tool for a big round eye with a dark middle. Draw a small mouth at the front. Add a curved line for the gill.</source>
             <extracomment>Page 77: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Avec l’outil Ovale, fais un gros œil rond au centre foncé. Dessine une petite bouche devant. Ajoute une ligne courbe pour l’ouïe.</translation>
         </message>
         <message>
             <source>Make it a goldfish: pick the orange for rows of little curved scales and thin lines on the fins and the tail. Pick the light blue for bubbles near the mouth.</source>
             <extracomment>Page 78: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fais-en un poisson rouge : prends l’orange pour des rangées de petites écailles et des traits fins sur les nageoires et la queue. Prends le bleu clair pour des bulles près de la bouche.</translation>
         </message>
         <message>
             <source>the long oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le long ovale</translation>
         </message>
         <message>
             <source>the middle line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne du milieu</translation>
         </message>
         <message>
             <source>the triangle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le triangle</translation>
         </message>
         <message>
             <source>the body</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le corps</translation>
         </message>
         <message>
             <source>the tail</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la queue</translation>
         </message>
         <message>
             <source>the big fin</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la grande nageoire</translation>
         </message>
         <message>
             <source>the small fins</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les petites nageoires</translation>
         </message>
         <message>
             <source>the side fin</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la nageoire du côté</translation>
         </message>
         <message>
             <source>the eye</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’œil</translation>
         </message>
         <message>
             <source>the mouth</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la bouche</translation>
         </message>
         <message>
             <source>the gill</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’ouïe</translation>
         </message>
         <message>
             <source>the scales</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les écailles</translation>
         </message>
         <message>
             <source>the thin lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les traits fins</translation>
         </message>
         <message>
             <source>the bubbles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les bulles</translation>
         </message>
     </context>
     <context>
@@ -1481,92 +1481,92 @@
         <message>
             <source>Today you draw a kite. With a thin pen and the Line tool, draw a long, leaning guide line. Cross it near the top with a shorter line.</source>
             <extracomment>Page 79: step 1 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui, tu dessines un cerf-volant. Avec un stylo fin et l’outil Trait, trace une longue ligne guide penchée. Croise-la près du haut avec une ligne plus courte.</translation>
         </message>
         <message>
             <source>Press the + button. Join the four ends of the lines with the Line tool. Now you have the diamond shape of the kite.</source>
             <extracomment>Page 80: step 2 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Relie les quatre bouts des lignes avec l’outil Trait. Tu as maintenant la forme en losange du cerf-volant.</translation>
         </message>
         <message>
             <source>Draw the two sticks of the kite, each with two lines close together. Put a dark knot where they cross.</source>
             <extracomment>Page 81: step 3 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine les deux baguettes du cerf-volant, chacune avec deux lignes très proches. Mets un nœud foncé là où elles se croisent.</translation>
         </message>
         <message>
             <source>Rub out the guide lines with the Eraser. Switch to the Pen. Draw a long, wavy tail that hangs from the bottom point of the kite.</source>
             <extracomment>Page 82: step 4 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les lignes guides avec la Gomme. Prends le Stylo. Dessine une longue queue ondulée qui pend de la pointe du bas.</translation>
         </message>
         <message>
             <source>Pick the red from the colour strip. Tie three bows on the tail: each is two small triangles, one on each side, touching at their points.</source>
             <extracomment>Page 83: step 5 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Prends le rouge dans la barre de couleurs. Attache trois nœuds sur la queue : chacun, ce sont deux petits triangles, un de chaque côté, qui se touchent par la pointe.</translation>
         </message>
         <message>
             <source>In black, draw the string to the bottom right corner, clouds and wind lines. Last, pick the orange for stripes in two parts of the kite.</source>
             <extracomment>Page 84: step 6 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>En noir, dessine la ficelle jusqu’au coin en bas à droite, des nuages et des traits de vent. Pour finir, prends l’orange pour des rayures dans deux parties du cerf-volant.</translation>
         </message>
         <message>
             <source>the long line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la longue ligne</translation>
         </message>
         <message>
             <source>the shorter line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne plus courte</translation>
         </message>
         <message>
             <source>the diamond</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le losange</translation>
         </message>
         <message>
             <source>the long stick</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la longue baguette</translation>
         </message>
         <message>
             <source>the short stick</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la baguette courte</translation>
         </message>
         <message>
             <source>the knot</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le nœud</translation>
         </message>
         <message>
             <source>the tail</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la queue</translation>
         </message>
         <message>
             <source>the bows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les nœuds de la queue</translation>
         </message>
         <message>
             <source>the string</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ficelle</translation>
         </message>
         <message>
             <source>the clouds</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les nuages</translation>
         </message>
         <message>
             <source>the wind lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les traits de vent</translation>
         </message>
         <message>
             <source>the stripes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les rayures</translation>
         </message>
     </context>
     <context>
