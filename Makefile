@@ -42,7 +42,7 @@ bench: configure
 
 # LANG=de (a bare language code) shows the pages in that language; the
 # usual LANG of a desktop, such as en_GB.UTF-8, gives the English ones.
-SHEETS_LANG := $(filter-out C POSIX en,$(filter-out %_% %.%,$(LANG)))
+SHEETS_LANG := $(filter-out C POSIX en,$(if $(findstring _,$(LANG))$(findstring .,$(LANG)),,$(LANG)))
 contact-sheets: configure
 	@cmake --build --preset $(PRESET) --target contact-sheets$(if $(SHEETS_LANG),-$(SHEETS_LANG))
 
