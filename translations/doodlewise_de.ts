@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>CoachLayer</name>
+    <message>
+        <source>Step lines</source>
+        <translation>Schrittlinien</translation>
+    </message>
+</context>
+<context>
     <name>CoachVerdict</name>
     <message>
         <source>Draw the step first.</source>
@@ -429,6 +436,13 @@ Bitte installiere Doodlewise noch einmal.</translation>
     </message>
 </context>
 <context>
+    <name>LessonCoach</name>
+    <message>
+        <source>The steps of this lesson could not be read, so the drawing cannot be checked.</source>
+        <translation>Die Schritte dieser Lektion konnten nicht gelesen werden. Darum kann die Zeichnung nicht geprüft werden.</translation>
+    </message>
+</context>
+<context>
     <name>LessonPageWindow</name>
     <message>
         <source>Use the provided examples and instructions to perform basic drawing practice in the area above.  Once you understand the lesson use pencil and paper to work through the lesson again.</source>
@@ -538,6 +552,18 @@ Bitte installiere Doodlewise noch einmal.</translation>
         <source>Doodlewise - Lesson %1</source>
         <translation>Doodlewise - Lektion %1</translation>
     </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Check My Drawing</source>
+        <translation>Meine Zeichnung prüfen</translation>
+    </message>
+    <message>
+        <source>Stars for how the step on the page came out</source>
+        <translation>Sterne dafür, wie der Schritt gelungen ist</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -624,6 +650,14 @@ Bitte installiere Doodlewise noch einmal.</translation>
     <message>
         <source>&amp;About Doodlewise</source>
         <translation>Ü&amp;ber Doodlewise</translation>
+    </message>
+    <message>
+        <source>Check My Drawing</source>
+        <translation>Meine Zeichnung &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>Show Step Lines</source>
+        <translation>Schrittlinien &amp;zeigen</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>CoachLayer</name>
+    <message>
+        <source>Step lines</source>
+        <translation>Líneas del paso</translation>
+    </message>
+</context>
+<context>
     <name>CoachVerdict</name>
     <message>
         <source>Draw the step first.</source>
@@ -429,6 +436,13 @@ Vuelve a instalar Doodlewise.</translation>
     </message>
 </context>
 <context>
+    <name>LessonCoach</name>
+    <message>
+        <source>The steps of this lesson could not be read, so the drawing cannot be checked.</source>
+        <translation>No se pudieron leer los pasos de esta lección, así que no se puede revisar el dibujo.</translation>
+    </message>
+</context>
+<context>
     <name>LessonPageWindow</name>
     <message>
         <source>Use the provided examples and instructions to perform basic drawing practice in the area above.  Once you understand the lesson use pencil and paper to work through the lesson again.</source>
@@ -538,6 +552,18 @@ Vuelve a instalar Doodlewise.</translation>
         <source>Doodlewise - Lesson %1</source>
         <translation>Doodlewise - Lección %1</translation>
     </message>
+    <message>
+        <source>Check</source>
+        <translation>Revisar</translation>
+    </message>
+    <message>
+        <source>Check My Drawing</source>
+        <translation>Revisar mi dibujo</translation>
+    </message>
+    <message>
+        <source>Stars for how the step on the page came out</source>
+        <translation>Estrellas según cómo te ha salido el paso</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -624,6 +650,14 @@ Vuelve a instalar Doodlewise.</translation>
     <message>
         <source>&amp;About Doodlewise</source>
         <translation>A&amp;cerca de Doodlewise</translation>
+    </message>
+    <message>
+        <source>Check My Drawing</source>
+        <translation>&amp;Revisar mi dibujo</translation>
+    </message>
+    <message>
+        <source>Show Step Lines</source>
+        <translation>&amp;Mostrar las líneas del paso</translation>
     </message>
 </context>
 <context>

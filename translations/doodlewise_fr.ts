@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>CoachLayer</name>
+    <message>
+        <source>Step lines</source>
+        <translation>Lignes de l’étape</translation>
+    </message>
+</context>
+<context>
     <name>CoachVerdict</name>
     <message>
         <source>Draw the step first.</source>
@@ -429,6 +436,13 @@ Installe Doodlewise une nouvelle fois.</translation>
     </message>
 </context>
 <context>
+    <name>LessonCoach</name>
+    <message>
+        <source>The steps of this lesson could not be read, so the drawing cannot be checked.</source>
+        <translation>Les étapes de cette leçon n’ont pas pu être lues, alors le dessin ne peut pas être vérifié.</translation>
+    </message>
+</context>
+<context>
     <name>LessonPageWindow</name>
     <message>
         <source>Use the provided examples and instructions to perform basic drawing practice in the area above.  Once you understand the lesson use pencil and paper to work through the lesson again.</source>
@@ -538,6 +552,18 @@ Installe Doodlewise une nouvelle fois.</translation>
         <source>Doodlewise - Lesson %1</source>
         <translation>Doodlewise - Leçon %1</translation>
     </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Check My Drawing</source>
+        <translation>Vérifier mon dessin</translation>
+    </message>
+    <message>
+        <source>Stars for how the step on the page came out</source>
+        <translation>Des étoiles pour dire si l’étape est réussie</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -624,6 +650,14 @@ Installe Doodlewise une nouvelle fois.</translation>
     <message>
         <source>&amp;About Doodlewise</source>
         <translation>À &amp;propos de Doodlewise</translation>
+    </message>
+    <message>
+        <source>Check My Drawing</source>
+        <translation>&amp;Vérifier mon dessin</translation>
+    </message>
+    <message>
+        <source>Show Step Lines</source>
+        <translation>&amp;Montrer les lignes de l’étape</translation>
     </message>
 </context>
 <context>
