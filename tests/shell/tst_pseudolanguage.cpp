@@ -176,6 +176,10 @@ void TestPseudoLanguage::everyTextTranslated()
     }
     QStringList untranslated, cutOff;
     for (const Shown& s : texts) {
+        // The page's instruction is the lesson's, from its step file: the
+        // made-up language has none, so it stays English.
+        if (s.where == QLatin1String("cvGraphic (description)"))
+            continue;
         if (PseudoTranslator::hasPlainWord(withoutNames(s.text)))
             untranslated << s.where + QStringLiteral(": ") + s.text;
         if (!s.fits)
