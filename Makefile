@@ -41,8 +41,11 @@ bench: configure
 	@cmake --build --preset $(PRESET) --target benchmarks
 	@bash bench/run-all.sh $(BUILD)/bench
 
+# LANG=de (a bare language code) shows the pages in that language; the
+# usual LANG of a desktop, such as en_GB.UTF-8, gives the English ones.
+SHEETS_LANG := $(filter-out C POSIX en,$(if $(findstring _,$(LANG))$(findstring .,$(LANG)),,$(LANG)))
 contact-sheets: configure
-	@cmake --build --preset $(PRESET) --target contact-sheets
+	@cmake --build --preset $(PRESET) --target contact-sheets$(if $(SHEETS_LANG),-$(SHEETS_LANG))
 
 # After a deliberate change to how a window looks: rewrites the reference
 # pictures under tests/shell/reference. Look at each before committing.

@@ -1,5 +1,6 @@
 #include "Installation.h"
 
+#include "Languages.h"
 #include "Platform.h"
 
 #include <QDir>
@@ -21,6 +22,23 @@ QString packPathFor(const QString& executablePath)
     return QDir(holder).filePath(QStringLiteral("Doodlewise.app/Contents/Resources/ZLKResources"));
 }
 
+QString packPathFor(const QString& executablePath, const QString& language)
+{
+    const QFileInfo english(packPathFor(executablePath));
+    return QDir(Languages::localisedFolder(english.path(), language)).filePath(english.fileName());
+}
+
+QString chosenPackPathFor(const QString& executablePath, const QStringList& languages)
+{
+    // A language whose package is not installed is no fault: English serves.
+    for (const QString& language : languages) {
+        const QString path = packPathFor(executablePath, language);
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return packPathFor(executablePath);
+}
+
 QString resourceFolder()
 {
     const QString folder = resourceFolderFor(platform().executablePath());
@@ -30,6 +48,11 @@ QString resourceFolder()
 QString packPath()
 {
     return packPathFor(platform().executablePath());
+}
+
+QString chosenPackPath()
+{
+    return chosenPackPathFor(platform().executablePath(), Languages::preferred());
 }
 
 }  // namespace Installation

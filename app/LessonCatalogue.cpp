@@ -2,6 +2,8 @@
 
 #include "Media.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Generated from resources/lessons.tsv. Lessons 44 and 45 show each
@@ -33,5 +35,7 @@ const LessonEntry& LessonCatalogue::lookup(int lesson)
 
 QString LessonCatalogue::title(const LessonEntry& lesson)
 {
-    return QStringLiteral("Lesson %1: %2").arg(lesson.iLessonNumber).arg(QString::fromUtf8(lesson.subject));
+    return QCoreApplication::translate("IndexWindow", "Lesson %1: %2")
+        .arg(lesson.iLessonNumber)
+        .arg(QCoreApplication::translate("Lesson", lesson.subject));
 }

@@ -34,29 +34,28 @@ const std::vector<MenuDef>& layout()
 {
     // clang-format off
     static const std::vector<MenuDef> menus = {
-        {"FileMenu", "&File",
-         {{"FileClearDrawingSpace", "Clear Drawing Space", "Ctrl+N"},
-          {"FileSave", "Save", "Ctrl+S"},
-          {"FilePrint", "Print", "Ctrl+P"},
-          {"FilePrintSteps", "Print Lesson Steps\u2026", ""},
-          {"FileQuit", "&Quit", "Ctrl+Q", QAction::QuitRole}}},
+        {"FileMenu", QT_TRANSLATE_NOOP("MenuBar", "&File"),
+         {{"FileClearDrawingSpace", QT_TRANSLATE_NOOP("MenuBar", "Clear Drawing Space"), "Ctrl+N"},
+          {"FileSave", QT_TRANSLATE_NOOP("MenuBar", "Save"), "Ctrl+S"},
+          {"FilePrint", QT_TRANSLATE_NOOP("MenuBar", "Print"), "Ctrl+P"},
+          {"FileQuit", QT_TRANSLATE_NOOP("MenuBar", "&Quit"), "Ctrl+Q", QAction::QuitRole}}},
         // Ctrl+Z turns the page back, so taking back a step has keys of its own.
-        {"EditMenu", "&Edit",
-         {{"EditUndo", "Undo", "Backspace"},
-          {"EditRedo", "Redo", "Shift+Backspace"}}},
-        {"NavigationMenu", "Navigation",
-         {{"FileReturntoIndex", "Return to Index", "Ctrl+R"},
-          {"NavigationPreviousPage", "Previous Page", "Ctrl+Z"},
-          {"NavigationNextPage", "Next Page", "Ctrl+X"}}},
+        {"EditMenu", QT_TRANSLATE_NOOP("MenuBar", "&Edit"),
+         {{"EditUndo", QT_TRANSLATE_NOOP("MenuBar", "Undo"), "Backspace"},
+          {"EditRedo", QT_TRANSLATE_NOOP("MenuBar", "Redo"), "Shift+Backspace"}}},
+        {"NavigationMenu", QT_TRANSLATE_NOOP("MenuBar", "Navigation"),
+         {{"FileReturntoIndex", QT_TRANSLATE_NOOP("MenuBar", "Return to Index"), "Ctrl+R"},
+          {"NavigationPreviousPage", QT_TRANSLATE_NOOP("MenuBar", "Previous Page"), "Ctrl+Z"},
+          {"NavigationNextPage", QT_TRANSLATE_NOOP("MenuBar", "Next Page"), "Ctrl+X"}}},
         // The pen size's keys, beside the tools, as the buttons stand beside the toggles.
-        {"ToolsMenu", "Tools",
-         {{"ToolsPen", "Pen", "Ctrl+1"}, {"ToolsLine", "Line", "Ctrl+2"}, {"ToolsOval", "Oval", "Ctrl+3"},
-          {"ToolsSmallerPen", "Smaller Pen", "["}, {"ToolsBiggerPen", "Bigger Pen", "]"},
+        {"ToolsMenu", QT_TRANSLATE_NOOP("MenuBar", "Tools"),
+         {{"ToolsPen", QT_TRANSLATE_NOOP("MenuBar", "Pen"), "Ctrl+1"}, {"ToolsLine", QT_TRANSLATE_NOOP("MenuBar", "Line"), "Ctrl+2"}, {"ToolsOval", QT_TRANSLATE_NOOP("MenuBar", "Oval"), "Ctrl+3"},
+          {"ToolsSmallerPen", QT_TRANSLATE_NOOP("MenuBar", "Smaller Pen"), "["}, {"ToolsBiggerPen", QT_TRANSLATE_NOOP("MenuBar", "Bigger Pen"), "]"},
           {"ToolsCheckMyDrawing", QT_TRANSLATE_NOOP("MenuBar", "Check My Drawing"), "Ctrl+K"},
           {"ToolsShowStepLines", QT_TRANSLATE_NOOP("MenuBar", "Show Step Lines"), "Ctrl+T", QAction::NoRole, true}}},
-        {"HelpMenu", "Help",
-         {{"HelpHelp", "Doodlewise &Help", "Ctrl+H"},
-          {"HelpAbout", "&About Doodlewise", "", QAction::AboutRole}}},
+        {"HelpMenu", QT_TRANSLATE_NOOP("MenuBar", "Help"),
+         {{"HelpHelp", QT_TRANSLATE_NOOP("MenuBar", "Doodlewise &Help"), "Ctrl+H"},
+          {"HelpAbout", QT_TRANSLATE_NOOP("MenuBar", "&About Doodlewise"), "", QAction::AboutRole}}},
     };
     // clang-format on
     return menus;
@@ -77,7 +76,7 @@ void installMenuBar(MenuBar* bar)
 MenuBar::MenuBar()
 {
     for (const MenuDef& menuDef : layout()) {
-        auto menu = std::make_unique<QMenu>(QString::fromLatin1(menuDef.caption));
+        auto menu = std::make_unique<QMenu>(tr(menuDef.caption));
         menu->setObjectName(QString::fromLatin1(menuDef.name));
         connect(menu.get(), &QMenu::aboutToShow, this, [this] {
             if (!QApplication::activePopupWidget()) {
@@ -91,7 +90,7 @@ MenuBar::MenuBar()
                 [this] { QTimer::singleShot(0, this, &MenuBar::giveFocusBack); });
         for (const ItemDef& itemDef : menuDef.items) {
             const QString name = QString::fromLatin1(itemDef.name);
-            auto* action = menu->addAction(QCoreApplication::translate("MenuBar", itemDef.caption));
+            auto* action = menu->addAction(tr(itemDef.caption));
             action->setObjectName(name);
             action->setCheckable(itemDef.checkable);
             action->setMenuRole(itemDef.role);

@@ -2,6 +2,7 @@
 
 #include "ProductConfig.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 // The product's own texts that several windows and the printed sheet share,
@@ -37,24 +38,27 @@ inline QString versionLabel()
 
 inline QString developerCredit()
 {
-    return QStringLiteral("Software developed by %1.").arg(makerName());
+    return QCoreApplication::translate("ProductTexts", "Software developed by %1.").arg(makerName());
 }
 
 inline QString artworkCredit()
 {
-    return QStringLiteral("Interface graphics, lessons and artwork by %1.").arg(makerName());
+    return QCoreApplication::translate("ProductTexts", "Interface graphics, lessons and artwork by %1.")
+        .arg(makerName());
 }
 
 inline QString copyrightLine()
 {
-    return QStringLiteral("%1 %2, copyright \u00a9 2026 %3. All rights reserved. "
-                          "Lesson pages may be printed for the learner's own practice.")
+    return QCoreApplication::translate("ProductTexts",
+                                       "%1 %2, copyright \u00a9 2026 %3. All rights reserved. "
+                                       "Lesson pages may be printed for the learner's own practice.")
         .arg(productName(), version(), makerName());
 }
 
 // The footer line of the printed practice sheet.
 inline QString printCreditLine()
 {
-    return QStringLiteral("%1 %2 \u2013 drawing lessons. Copyright \u00a9 2026 %3. All rights reserved.")
+    return QCoreApplication::translate(
+               "ProductTexts", "%1 %2 \u2013 drawing lessons. Copyright \u00a9 2026 %3. All rights reserved.")
         .arg(productName(), version(), makerName());
 }

@@ -2,6 +2,8 @@
 
 #include "ProductTexts.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -22,8 +24,9 @@ ScreenFit::Decision ScreenFit::decide(QSize available, QMargins frame, QSize win
 
 QString ScreenFit::tooSmallMessage()
 {
-    return QStringLiteral("This screen is smaller than %1 needs, so everything is shown smaller to fit. "
-                          "Some words may be hard to read. On a bigger screen, %1 is shown at its "
-                          "normal size.")
+    return QCoreApplication::translate(
+               "ScreenFit", "This screen is smaller than %1 needs, so everything is shown smaller to fit. "
+                            "Some words may be hard to read. On a bigger screen, %1 is shown at its "
+                            "normal size.")
         .arg(productName());
 }

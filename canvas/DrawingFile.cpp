@@ -4,6 +4,7 @@
 #include "WholeFileWriter.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
 
@@ -32,8 +33,8 @@ bool DrawingFile::write(const QImage& buffer, const QString& path, QString* erro
 
 QString DrawingFile::failureText(const QString& path, const QString& reason)
 {
-    QString text =
-        QStringLiteral("Your drawing could not be saved as \"%1\".").arg(QFileInfo(path).fileName());
+    QString text = QCoreApplication::translate("DrawingFile", "Your drawing could not be saved as \"%1\".")
+                       .arg(QFileInfo(path).fileName());
     if (!reason.isEmpty())
         text += QStringLiteral("\n\nThe computer says: %1.").arg(reason);
     return text + QStringLiteral("\n\nPlease choose another place and save again.");

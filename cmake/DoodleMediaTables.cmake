@@ -36,6 +36,7 @@ set(DOODLE_MEDIA_TABLE_DIR ${CMAKE_SOURCE_DIR}/resources)
 doodle_table_rows(${DOODLE_MEDIA_TABLE_DIR}/lessons.tsv rows)
 set(DOODLE_LESSONS)
 set(lesson_macro)
+set(table_texts)
 set(expected_lesson 1)
 set(expected_first 1)
 foreach(row IN LISTS rows)
@@ -61,6 +62,7 @@ foreach(row IN LISTS rows)
   set(DOODLE_LESSON_${n}_LAYOUT ${layout})
   set(DOODLE_LESSON_${n}_PICTURE ${stem}.bmp)
   set(DOODLE_LESSON_${n}_SUBJECT "${subject}")
+  string(APPEND table_texts "QT_TRANSLATE_NOOP(\"Lesson\", \"${subject}\")\n")
   string(APPEND lesson_macro "    X(${n}, ${first}, ${last}, ${layout}, ${item}, \"${stem}.bmp\", \"${subject}\") \\\n")
 endforeach()
 
@@ -103,6 +105,7 @@ foreach(row IN LISTS rows)
   if(NOT row MATCHES "^([a-z][a-z ]*[a-z])\t(#[0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f])$")
     message(FATAL_ERROR "resources/colours.tsv: malformed row \"${row}\"")
   endif()
+  string(APPEND table_texts "QT_TRANSLATE_NOOP(\"Colour\", \"${CMAKE_MATCH_1}\")\n")
   string(APPEND colour_macro "    X(\"${CMAKE_MATCH_1}\", \"${CMAKE_MATCH_2}\") \\\n")
   math(EXPR next "${colour_index} + 1")
   math(EXPR left "2 + ${colour_index} * 119 / ${colour_count}")
@@ -113,3 +116,8 @@ foreach(row IN LISTS rows)
 endforeach()
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/MediaTables.h.in ${DOODLE_GENERATED_DIR}/MediaTables.h @ONLY)
+# The tables' words that the learner reads or hears (lesson subjects, colour
+# names), written out for lupdate alone: it reads no macros.
+file(CONFIGURE OUTPUT ${DOODLE_GENERATED_DIR}/TableTexts.cpp
+     CONTENT "// Generated from resources/lessons.tsv and colours.tsv for lupdate; never compiled.\n${table_texts}"
+     @ONLY)

@@ -29,7 +29,7 @@ QLabel* makeLabel(const char* name, const QRect& geometry, const QColor& colour,
 
 AboutWindow::AboutWindow(QWidget* parent) : DocumentWindow(AboutLayout::kContent, parent)
 {
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMinimizeButtonHint);
     QPalette white = palette();

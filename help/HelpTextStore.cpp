@@ -2,6 +2,7 @@
 
 #include "Installation.h"
 #include "InstalledFile.h"
+#include "Languages.h"
 #include "Platform.h"
 
 #include <QDir>
@@ -19,8 +20,18 @@ std::optional<QString> HelpTextStore::text(const QString& fileName)
     const QString folder = mFolder ? mFolder() : QString();
     if (folder.isEmpty())
         return entry.text;
-    if (std::optional<QByteArray> bytes = InstalledFile::read(QDir(folder).filePath(fileName), kMaxFileBytes))
-        entry.text = decode(*bytes);
+    // The learner's language first, from its folder beside the English texts;
+    // a text not translated yet is read in English.
+    QStringList candidates;
+    for (const QString& language : Languages::preferred())
+        candidates << QDir(Languages::localisedFolder(folder, language)).filePath(fileName);
+    candidates << QDir(folder).filePath(fileName);
+    for (const QString& path : candidates) {
+        if (std::optional<QByteArray> bytes = InstalledFile::read(path, kMaxFileBytes)) {
+            entry.text = decode(*bytes);
+            break;
+        }
+    }
     return entry.text;
 }
 

@@ -5,7 +5,8 @@
 #include <map>
 #include <optional>
 
-// The help texts, read from the installation on first use and kept for the
+// The help texts, in the learner's language where it has them (Languages),
+// read from the installation on first use and kept for the
 // rest of the run, so every help window shows the same text without going
 // back to the disk. A file is read at most once, whatever the outcome: one
 // that is missing or unreadable stays so until the program restarts.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGlobal>
 #include <array>
 
 // The help window's texts: the start text and the topics its links choose,
@@ -14,11 +15,13 @@ struct HelpTopic {
 inline constexpr const char* kHelpStartFile = "ReadMeFirst0.txt";
 
 inline constexpr std::array<HelpTopic, 7> kHelpTopics{{
-    {"StaticText2", "General Information", 32, "ReadMeFirstMac1.txt"},
-    {"StaticText3", "System Requirements", 62, "ReadMeFirstMac2.txt"},
-    {"StaticText4", "What's new in this version?", 92, "ReadMeFirstMac3.txt"},
-    {"StaticText5", "Frequently Asked Questions", 122, "ReadMeFirstMac4.txt"},
-    {"StaticText7", "Support", 182, "ReadMeFirst6.txt"},
-    {"StaticText8", "Use and Distribution", 212, "ReadMeFirst7.txt"},
-    {"StaticText9", "Other Titles", 242, "ReadMeFirstMac8.txt"},
+    {"StaticText2", QT_TRANSLATE_NOOP("HelpWindow", "General Information"), 32, "ReadMeFirstMac1.txt"},
+    {"StaticText3", QT_TRANSLATE_NOOP("HelpWindow", "System Requirements"), 62, "ReadMeFirstMac2.txt"},
+    {"StaticText4", QT_TRANSLATE_NOOP("HelpWindow", "What's new in this version?"), 92,
+     "ReadMeFirstMac3.txt"},
+    {"StaticText5", QT_TRANSLATE_NOOP("HelpWindow", "Frequently Asked Questions"), 122,
+     "ReadMeFirstMac4.txt"},
+    {"StaticText7", QT_TRANSLATE_NOOP("HelpWindow", "Support"), 182, "ReadMeFirst6.txt"},
+    {"StaticText8", QT_TRANSLATE_NOOP("HelpWindow", "Use and Distribution"), 212, "ReadMeFirst7.txt"},
+    {"StaticText9", QT_TRANSLATE_NOOP("HelpWindow", "Other Titles"), 242, "ReadMeFirstMac8.txt"},
 }};

@@ -21,7 +21,7 @@ const QColor kTopicLinkColour(0, 0, 255);
 
 HelpWindow::HelpWindow(QWidget* parent) : DocumentWindow(HelpLayout::kContent, parent)
 {
-    setWindowTitle(QStringLiteral("Help"));
+    setWindowTitle(tr("Help"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMinimizeButtonHint);
     QPalette white = palette();
@@ -52,7 +52,7 @@ HelpWindow::HelpWindow(QWidget* parent) : DocumentWindow(HelpLayout::kContent, p
     connect(StaticText1, &LinkLabel::activated, this, &HelpWindow::StaticText1_MouseUp);
 
     for (const HelpTopic& topic : kHelpTopics) {
-        auto* link = new LinkLabel(QString::fromUtf8(topic.caption), kTopicLinkColour, content());
+        auto* link = new LinkLabel(tr(topic.caption), kTopicLinkColour, content());
         link->setObjectName(QString::fromLatin1(topic.control));
         link->setGeometry(InterfaceScale::rect(HelpLayout::topic(topic.top)));
         link->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

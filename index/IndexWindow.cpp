@@ -14,13 +14,17 @@
 #include "RowBand.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTabWidget>
 
 namespace {
 
-const char* const kTabCaptions[IndexLayout::kTabs] = {
-    "Lessons 1 to 10", "Lessons 11 to 20", "Lessons 21 to 30", "Lessons 31 to 40", "Lessons 41 to 50"};
+const char* const kTabCaptions[IndexLayout::kTabs] = {QT_TRANSLATE_NOOP("IndexWindow", "Lessons 1 to 10"),
+                                                      QT_TRANSLATE_NOOP("IndexWindow", "Lessons 11 to 20"),
+                                                      QT_TRANSLATE_NOOP("IndexWindow", "Lessons 21 to 30"),
+                                                      QT_TRANSLATE_NOOP("IndexWindow", "Lessons 31 to 40"),
+                                                      QT_TRANSLATE_NOOP("IndexWindow", "Lessons 41 to 50")};
 
 }  // namespace
 
@@ -49,7 +53,7 @@ void IndexWindow::createControls()
     TabPanel1->setStyleSheet(QStringLiteral("QTabWidget::tab-bar { alignment: center; }"));
     TabPanel1->setFont(design);
     for (const char* caption : kTabCaptions)
-        TabPanel1->addTab(new QWidget, QString::fromLatin1(caption));
+        TabPanel1->addTab(new QWidget, tr(caption));
     TabPanel1->setCurrentIndex(0);
 
     // Per page: the upper band, its row of buttons, the lower band, its row,

@@ -2,11 +2,14 @@
 
 #include "CoachLayer.h"
 #include "Installation.h"
+#include "Languages.h"
 #include "LessonCatalogue.h"
 #include "SketchCanv.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QTimer>
 
 LessonCoach::LessonCoach(SketchCanv* canvas, QObject* parent)
@@ -26,9 +29,18 @@ QString LessonCoach::unavailableText()
 
 void LessonCoach::openLesson(const LessonEntry& lesson)
 {
-    mSteps =
-        LessonSteps::installed(Installation::resourceFolder(), {lesson.iLessonNumber, lesson.iFirstPage,
-                                                                lesson.iLastPage, mCanvas->designSize()});
+    // The step file in the learner's language, where one is installed.
+    QString folder = Installation::resourceFolder();
+    for (const QString& language : Languages::preferred()) {
+        const QString localised = Languages::localisedFolder(folder, language);
+        if (QFileInfo::exists(QDir(localised).filePath(QStringLiteral("steps/")
+                                                       + LessonSteps::fileName(lesson.iLessonNumber)))) {
+            folder = localised;
+            break;
+        }
+    }
+    mSteps = LessonSteps::installed(
+        folder, {lesson.iLessonNumber, lesson.iFirstPage, lesson.iLastPage, mCanvas->designSize()});
     setStepLinesShown(false);
 }
 

@@ -15,6 +15,7 @@
 #include "PenSizeButtons.h"
 #include "Platform.h"
 #include "PracticeSheet.h"
+#include "ProductTexts.h"
 #include "SketchCanv.h"
 #include "TipLabel.h"
 #include "ToolToggles.h"
@@ -51,9 +52,9 @@ Button* makeButton(const char* name, const QString& caption, bool enabled, QWidg
 
 QString LessonPageWindow::tipText()
 {
-    return QStringLiteral("Use the provided examples and instructions to perform basic drawing practice "
-                          "in the area above.  Once you understand the lesson use pencil and paper to "
-                          "work through the lesson again.");
+    return tr("Use the provided examples and instructions to perform basic drawing practice "
+              "in the area above.  Once you understand the lesson use pencil and paper to "
+              "work through the lesson again.");
 }
 
 LessonPageWindow::LessonPageWindow(LessonEntry::Layout kind)
@@ -61,7 +62,7 @@ LessonPageWindow::LessonPageWindow(LessonEntry::Layout kind)
 {
     // Minimise only: no close button, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
-    setWindowTitle(QStringLiteral("Doodlewise"));
+    setWindowTitle(productName());
     if (const QPixmap* gradient = pGradientWide.shown(content()->size())) {
         QPalette palette = content()->palette();
         palette.setBrush(QPalette::Window, QBrush(*gradient));
@@ -111,9 +112,9 @@ void LessonPageWindow::createControls(const LessonLayout& layout)
     place(cvDraw, layout.cvDraw);
     cvDraw->Event_Open();
 
-    bbClear = button("bbClear", QStringLiteral("Clear"), layout.bbClear, true);
-    bbPrevious = button("bbPrevious", QStringLiteral("< Previous Page"), layout.bbPrevious, false);
-    bbNext = button("bbNext", QStringLiteral("Next Page >"), layout.bbNext, true);
+    bbClear = button("bbClear", tr("Clear"), layout.bbClear, true);
+    bbPrevious = button("bbPrevious", tr("< Previous Page"), layout.bbPrevious, false);
+    bbNext = button("bbNext", tr("Next Page >"), layout.bbNext, true);
     // Made here so that it stacks like the buttons around it.
     bbCheck = button("bbCheck", tr("Check"), layout.bbCheck, true);
     bbCheck->setToolTip(tr("Check My Drawing"));
@@ -124,17 +125,17 @@ void LessonPageWindow::createControls(const LessonLayout& layout)
     stTip->setWordWrap(true);
     stTip->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    bbIndex = button("bbIndex", QStringLiteral("Index"), layout.bbIndex, true);
-    bbPen = inert("bbPen", QStringLiteral("Pen"), layout.bbPen);
-    bbEraser = button("bbEraser", QStringLiteral("Eraser"), layout.bbEraser, true);
+    bbIndex = button("bbIndex", tr("Index"), layout.bbIndex, true);
+    bbPen = inert("bbPen", tr("Pen"), layout.bbPen);
+    bbEraser = button("bbEraser", tr("Eraser"), layout.bbEraser, true);
     bbEraser->setFont(design);
-    bbPlus = inert("bbPlus", QStringLiteral("- Lighter"), layout.bbPlus);
-    bbMinus = inert("bbMinus", QStringLiteral("+ Darker"), layout.bbMinus);
+    bbPlus = inert("bbPlus", tr("- Lighter"), layout.bbPlus);
+    bbMinus = inert("bbMinus", tr("+ Darker"), layout.bbMinus);
 
     cvPenColor = new ColourStrip(pallette, layout.cvPenColor, area);
     cvPenColor->setObjectName(QStringLiteral("cvPenColor"));
 
-    stPenColor = new QLabel(QStringLiteral("Pen Color:"), area);
+    stPenColor = new QLabel(tr("Pen Color:"), area);
     stPenColor->setObjectName(QStringLiteral("stPenColor"));
     place(stPenColor, layout.stPenColor);
     stPenColor->hide();
@@ -164,15 +165,15 @@ void LessonPageWindow::createControls(const LessonLayout& layout)
     auto* tools = new ToolToggleGroup(area);
     tools->setObjectName(QStringLiteral("tools"));
     place(tools, layout.modeButn[0] | layout.modeButn[1] | layout.modeButn[2]);
-    const char* const modes[] = {"Pen", "Line", "Oval"};
+    const char* const modes[] = {QT_TR_NOOP("Pen"), QT_TR_NOOP("Line"), QT_TR_NOOP("Oval")};
     for (std::size_t i = 0; i < modeButn.size(); ++i) {
         // Elements of the control array "modeButn"; "modeButn2" is the brush.
         const QByteArray name = "modeButn[" + QByteArray::number(int(i)) + ']';
-        modeButn[i] = makeButton<ToolToggle>(name.constData(), QString::fromLatin1(modes[i]), true, tools);
+        modeButn[i] = makeButton<ToolToggle>(name.constData(), tr(modes[i]), true, tools);
         place(modeButn[i], layout.modeButn.at(i));
     }
     if (layout.modeButn2) {
-        modeButn2 = inert("modeButn2", QStringLiteral("Brush"), *layout.modeButn2);
+        modeButn2 = inert("modeButn2", tr("Brush"), *layout.modeButn2);
         modeButn2->setFont(design);
     }
 
@@ -256,6 +257,9 @@ void LessonPageWindow::AddMenuHandlers()
 void LessonPageWindow::Event_Open()
 {
     mLesson = &LessonCatalogue::lookup(mGlobals.iLessonNumber);
+    // The pack's language is chosen once; from here on the pack is read
+    // afresh at every page, as the English one is.
+    mPackPath = Installation::chosenPackPath();
     cvDraw->setLessonNumber(mLesson->iLessonNumber);
     coach->openLesson(*mLesson);
     updateCheckButton();
@@ -284,7 +288,7 @@ void LessonPageWindow::mSetVariables()
 
 void LessonPageWindow::mPageSetup()
 {
-    setWindowTitle(QStringLiteral("Doodlewise - Lesson %1").arg(mLesson->iLessonNumber));
+    setWindowTitle(tr("Doodlewise - Lesson %1").arg(mLesson->iLessonNumber));
 }
 
 void LessonPageWindow::mLoadPicture()
@@ -327,7 +331,7 @@ void LessonPageWindow::mShowPage()
 {
     // The pack is found and opened afresh on every call, so a pack that goes
     // missing mid-lesson is noticed at the next page.
-    const PageLoader::Result result = PageLoader::fetch(Installation::packPath(), mPages.iPageNumber);
+    const PageLoader::Result result = PageLoader::fetch(mPackPath, mPages.iPageNumber);
     if (packLost(result.outcome))
         return;
     if (result.outcome == PageLoader::Outcome::Loaded)

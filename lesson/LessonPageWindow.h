@@ -114,6 +114,7 @@ private:
     LessonEntry::Layout mKind;
     const LessonEntry* mLesson = nullptr;  // looked up once, as the window opens
     PageNavigator mPages;
+    QString mPackPath;  // the pack of the learner's language, chosen at opening
     bool mClosingOurselves = false;
     // The learner has said the drawing may go; nothing asks again.
     bool mLetGo = false;

@@ -31,7 +31,7 @@ void PageArea::showStep(int step, int steps, const QString& instruction)
 
 QString PageArea::unreadableText()
 {
-    return QStringLiteral("This page could not be read.");
+    return tr("This page could not be read.");
 }
 
 void PageArea::showPage(const QImage& picture)

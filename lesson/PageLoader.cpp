@@ -4,6 +4,8 @@
 #include "LessonLayout.h"
 #include "ResourcePack.h"
 
+#include <QCoreApplication>
+
 QString PageLoader::entryName(int page)
 {
     return QString::number(page) + QStringLiteral(".bmp");
@@ -60,10 +62,11 @@ std::optional<QImage> PageLoader::decode(const QByteArray& entry)
 
 QString PageLoader::missingMessage()
 {
-    return QStringLiteral("Resources not found.  Please reinstall from original download. [702]");
+    return QCoreApplication::translate(
+        "PageLoader", "Resources not found.  Please reinstall from original download. [702]");
 }
 
 QString PageLoader::notAPackMessage()
 {
-    return QStringLiteral("Unable to open resources. [703]");
+    return QCoreApplication::translate("PageLoader", "Unable to open resources. [703]");
 }

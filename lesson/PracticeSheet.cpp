@@ -5,6 +5,7 @@
 #include "ProductTexts.h"
 #include "SaveFolder.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 SheetLayout SheetLayout::wide()
@@ -35,7 +36,7 @@ void PracticeSheet::paint(QPainter& painter) const
     painter.setPen(Qt::black);
 
     setFontSize(12);
-    painter.drawText(QPointF(10, 25), QStringLiteral("Lesson %1").arg(mLesson));
+    painter.drawText(QPointF(10, 25), QCoreApplication::translate("PracticeSheet", "Lesson %1").arg(mLesson));
 
     // The whole drawing, top rows included, reduced smoothly onto the sheet.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -43,7 +44,7 @@ void PracticeSheet::paint(QPainter& painter) const
 
     setFontSize(12);
     painter.drawText(QPointF(10, mLayout.practiceBaseline),
-                     QStringLiteral("Continue your drawing practice below."));
+                     QCoreApplication::translate("PracticeSheet", "Continue your drawing practice below."));
     setFontSize(10);
     painter.drawText(QPointF(10, 718), printCreditLine());
     painter.drawText(QPointF(10, 730), webAddress());

@@ -2,6 +2,7 @@
 
 #include "OutputDevices.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
 
@@ -31,6 +32,7 @@ OutputDevices* DeviceModule::load(const QString& folder, QString* error)
 
 QString DeviceModule::printingUnavailableText()
 {
-    return QStringLiteral("Printing is not available: a part of Doodlewise is missing.\n\n"
-                          "Please install Doodlewise again.");
+    return QCoreApplication::translate("DeviceModule",
+                                       "Printing is not available: a part of Doodlewise is missing.\n\n"
+                                       "Please install Doodlewise again.");
 }

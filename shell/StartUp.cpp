@@ -4,6 +4,8 @@
 #include "DocumentWindow.h"
 #include "FileTypes.h"
 #include "IndexWindow.h"
+#include "Installation.h"
+#include "Languages.h"
 #include "ProgramStyle.h"
 #include "ScreenScaling.h"
 #include "Windows.h"
@@ -14,7 +16,10 @@ StartUp::Preliminaries::Preliminaries()
     registerFileTypes();
 }
 
-StartUp::StartUp(int& argc, char** argv) : mApp(argc, argv)
+StartUp::StartUp(int& argc, char** argv)
+    : mApp(argc, argv),
+      mTranslations(Installation::resourceFolderFor(QCoreApplication::applicationFilePath()),
+                    Languages::preferred(), InterfaceTranslations::qtTranslationsFolder())
 {
     mApp.setWindowIcon(DesktopIdentity::icon());
     QApplication::setStyle(new ProgramStyle);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App.h"
+#include "InterfaceTranslations.h"
 #include "MenuBar.h"
 #include "QtPlatform.h"
 #include "ScreenFit.h"
@@ -33,6 +34,8 @@ private:
 
     Preliminaries mPreliminaries;
     App mApp;
+    // Before the menu bar and the first window, which take their texts once.
+    InterfaceTranslations mTranslations;
     QtPlatform mSeam;
     MenuBar mMenuBar;
     ScreenFit::Decision mScreenFit;

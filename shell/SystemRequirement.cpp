@@ -1,5 +1,7 @@
 #include "SystemRequirement.h"
 
+#include <QCoreApplication>
+
 SystemRequirement SystemRequirement::macOS()
 {
     return {QStringLiteral("Mac OS X"), {10, 4, 0}};
@@ -30,7 +32,8 @@ QString SystemRequirement::message() const
     QString version = QStringLiteral("%1.%2").arg(minimum.major).arg(minimum.minor);
     if (minimum.patch)
         version += QStringLiteral(".%1").arg(minimum.patch);
-    return QStringLiteral("This program requires %1 %2 or higher.").arg(systemName, version);
+    return QCoreApplication::translate("SystemRequirement", "This program requires %1 %2 or higher.")
+        .arg(systemName, version);
 }
 
 SystemVersion versionFromPackedMac(std::uint32_t packed)

@@ -20,6 +20,10 @@ packages=(
   qt6-base-dev
   qt6-multimedia-dev
   qt6-svg-dev
+  # lupdate/lrelease and their CMake functions; Qt's own .qm files for
+  # the standard dialogs in the languages we ship.
+  qt6-l10n-tools
+  qt6-translations-l10n
   libzip-dev
   libdeflate-dev
   libimagequant-dev

@@ -1,6 +1,7 @@
 // Start-up and memory of the whole program, timed as processes against a
 // bare Qt window (bare_window), alternating the two:
 //   start-up      launch to the index window's first paint, wall and CPU time
+//   start-up-de   the same in German (LANGUAGE=de) against English, alternated
 //   memory-wide   peak resident memory with lesson 28 (wide) open
 //   memory-tall   the same with lesson 45 (tall) open
 // The program is startup_probe in a bundle with the build's media, which
@@ -23,6 +24,7 @@ using spawn::Run;
 namespace {
 
 constexpr double kStartUpLimit = 1.4;
+constexpr double kLanguageLimit = 1.05;
 constexpr double kMemoryLimitMiB = 60;
 
 }  // namespace
@@ -68,6 +70,30 @@ int main()
     std::printf("start-up: wall ratio %.2f, cpu ratio %.2f, the cpu ratio at most %.1f\n",
                 wall.program.median() / wall.floor.median(), startUp.measured / startUp.floor, kStartUpLimit);
 
+    // The same start-up in German: the translations are loaded before the
+    // first window. English, alternated, is the floor.
+    std::vector<std::string> germanEnv;
+    for (char** e = environ; *e; ++e)
+        if (std::string(*e).rfind("LANGUAGE=", 0) != 0 && std::string(*e).rfind("LANG=", 0) != 0
+            && std::string(*e).rfind("LC_ALL=", 0) != 0 && std::string(*e).rfind("LC_MESSAGES=", 0) != 0)
+            germanEnv.push_back(*e);
+    std::vector<std::string> englishEnv = germanEnv;
+    germanEnv.push_back("LANG=de_DE.UTF-8");
+    germanEnv.push_back("LANGUAGE=de");
+    englishEnv.push_back("LANG=C.UTF-8");
+    budget::Pair language;
+    for (int i = 0; i < rounds; ++i) {
+        const Run e = run(index, {}, englishEnv);
+        const Run g = run(index, {}, germanEnv);
+        if (failed(g, index))
+            return 1;
+        language.floor.rounds.push_back(e.cpuMs);
+        language.program.rounds.push_back(g.cpuMs);
+    }
+    budget::describe("start-up in German", language, "ms", "LANGUAGE=de", "English");
+    const budget::Line startUpGerman{"start-up-de",           "ms",           language.program.median(),
+                                     language.floor.median(), kLanguageLimit, 0};
+
     // Memory: the peak of the whole process, lesson open against the bare window.
     struct Lesson {
         const char* name;
@@ -92,6 +118,7 @@ int main()
     fs::remove_all(work);
 
     budget::print(startUp);
+    budget::print(startUpGerman);
     for (const budget::Line& line : memory)
         budget::print(line);
     return 0;

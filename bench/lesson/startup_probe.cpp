@@ -68,6 +68,9 @@ int makeBundle(const QString& dir)
     bool ok = copyFiles(built + QStringLiteral("/Contents/Resources"),
                         bundle + QStringLiteral("/Contents/Resources"));
     ok &= copyFiles(built + QStringLiteral("/Contents/MacOS"), macos);
+    // German, for timing start-up with a language loaded.
+    ok &= copyFiles(built + QStringLiteral("/Contents/Resources/de.lproj"),
+                    bundle + QStringLiteral("/Contents/Resources/de.lproj"));
     const QString exe = macos + QStringLiteral("/Doodlewise");
     QFile::remove(exe);
     ok &= QFile::copy(QCoreApplication::applicationFilePath(), exe);

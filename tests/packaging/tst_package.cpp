@@ -1,5 +1,6 @@
-// The Debian package as `make package` makes it, built afresh into a
-// temporary folder: its size, its dependencies, what it installs with which
+// The Debian packages as `make package` makes them, built afresh into a
+// temporary folder: the program in English and one package per language;
+// their sizes, their dependencies, what they install with which
 // permissions, and lintian's verdict.
 #include "ProductConfig.h"
 #include "RunProgram.h"
@@ -13,7 +14,10 @@ class TestPackage : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void smallEnoughToDownload_data();
     void smallEnoughToDownload();
+    void languagesApart_data();
+    void languagesApart();
     void dependenciesFromTheLibraries();
     void contents_data();
     void contents();
@@ -21,6 +25,16 @@ private slots:
     void lintianFindsNothingWrong();
 
 private:
+    static QStringList languages()
+    {
+        return {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")};
+    }
+    QString languagePackage(const QString& language) const
+    {
+        return mDir.filePath(
+            QStringLiteral("doodlewise-l10n-%1_%2_all.deb").arg(language, QStringLiteral(DOODLE_VERSION)));
+    }
+
     QTemporaryDir mDir;
     QString mPackage;
     QString mListing;
@@ -44,10 +58,51 @@ void TestPackage::initTestCase()
     mListing = listing.output;
 }
 
+void TestPackage::smallEnoughToDownload_data()
+{
+    QTest::addColumn<QString>("package");
+    QTest::addColumn<qint64>("most");
+    QTest::newRow("doodlewise") << mPackage << qint64(15) * 1024 * 1024;
+    for (const QString& language : languages())
+        QTest::newRow(qPrintable(language)) << languagePackage(language) << qint64(7) * 1024 * 1024;
+}
+
 void TestPackage::smallEnoughToDownload()
 {
-    QVERIFY2(QFileInfo(mPackage).size() <= 15 * 1024 * 1024,
-             qPrintable(QStringLiteral("%1 bytes").arg(QFileInfo(mPackage).size())));
+    QFETCH(QString, package);
+    QFETCH(qint64, most);
+    QVERIFY2(QFileInfo(package).isFile(), qPrintable(package));
+    QVERIFY2(QFileInfo(package).size() <= most,
+             qPrintable(QStringLiteral("%1 bytes").arg(QFileInfo(package).size())));
+}
+
+void TestPackage::languagesApart_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void TestPackage::languagesApart()
+{
+    // A language's folder is in its own package, which needs the program,
+    // and in no other.
+    QFETCH(QString, language);
+    const QString package = languagePackage(language);
+    const Run depends =
+        run(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), package, QStringLiteral("Depends")});
+    QCOMPARE(depends.status, 0);
+    QVERIFY2(depends.output.contains(QStringLiteral("doodlewise (= %1)").arg(QStringLiteral(DOODLE_VERSION))),
+             qPrintable(depends.output));
+    const Run listing = run(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), package});
+    QCOMPARE(listing.status, 0);
+    const QString folder =
+        QStringLiteral("./usr/lib/doodlewise/Doodlewise.app/Contents/Resources/%1.lproj/").arg(language);
+    for (const QString& file : {QStringLiteral("ZLKResources"), QStringLiteral("doodlewise.qm"),
+                                QStringLiteral("steps/lesson-28.json")})
+        QVERIFY2(listing.output.contains(QLatin1Char(' ') + folder + file + QLatin1Char('\n')),
+                 qPrintable(listing.output));
+    QVERIFY2(!mListing.contains(QStringLiteral("/%1.lproj/").arg(language)), qPrintable(mListing));
 }
 
 void TestPackage::dependenciesFromTheLibraries()
@@ -99,8 +154,10 @@ void TestPackage::lintianFindsNothingWrong()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("lintian")).isEmpty())
         QSKIP("lintian is not installed (tools/install-deps.sh installs it)");
-    const Run lint = run(QStringLiteral("lintian"),
-                         {QStringLiteral("--fail-on"), QStringLiteral("error,warning"), mPackage});
+    QStringList args{QStringLiteral("--fail-on"), QStringLiteral("error,warning"), mPackage};
+    for (const QString& language : languages())
+        args << languagePackage(language);
+    const Run lint = run(QStringLiteral("lintian"), args);
     QVERIFY2(lint.status == 0, qPrintable(lint.output));
 }
 

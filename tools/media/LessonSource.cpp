@@ -270,6 +270,16 @@ std::optional<LessonSource> LessonSource::read(const QString& path, const QByteA
     return source;
 }
 
+LessonSource LessonSource::withInstructions(const QStringList& instructions) const
+{
+    LessonSource copy = *this;
+    for (int i = 0; i < instructions.size() && i < stepCount(); ++i) {
+        copy.m_instructions[i] = instructions[i];
+        copy.m_steps[size_t(i)].text = instructions[i];
+    }
+    return copy;
+}
+
 QByteArray LessonSource::styled(const ArtStyle& style) const
 {
     QDomDocument doc = m_document.cloneNode(true).toDocument();

@@ -63,6 +63,9 @@ public:
     int stepCount() const { return int(m_instructions.size()); }
     const QStringList& instructions() const { return m_instructions; }
     const std::vector<Step>& steps() const { return m_steps; }
+    // The same lesson with other instructions, one per step: its pages in
+    // another language.
+    LessonSource withInstructions(const QStringList& instructions) const;
     // The guides rubbed out by the end of `step` (1-based): the ids that
     // steps 1 … step list in their data-rub-out.
     QSet<QString> rubbedOutBy(int step) const;

@@ -93,7 +93,8 @@ bool fits(const QString& text, int size, const QRectF& rect)
 
 }  // namespace
 
-PageRenderer::PageRenderer(const LessonSource& source) : m_source(source)
+PageRenderer::PageRenderer(const LessonSource& source, const QString& heading)
+    : m_source(source), m_heading(heading)
 {
     const QRectF rect = instructionRect(source.row().layout);
     const QStringList& texts = source.instructions();
@@ -116,6 +117,16 @@ double PageRenderer::panelShare(int step) const
     return metrics.boundingRect(rect, Qt::AlignLeft | Qt::TextWordWrap, m_source.instructions().at(step - 1))
                .height()
            / rect.height();
+}
+
+bool PageRenderer::headingFits() const
+{
+    const PageLayout layout = m_source.row().layout;
+    const int n = m_source.stepCount();
+    const QFontMetricsF metrics(font(isTall(layout) ? 23 : 25, true));
+    // In the tall layout the dots share the heading's row, from its right end.
+    const double dots = isTall(layout) ? 21.0 * (n - 1) + 2 * kDotRadius + 12 : 0;
+    return metrics.horizontalAdvance(m_heading.arg(n).arg(n)) <= headingRect(layout).width() - dots;
 }
 
 ArtStyle PageRenderer::baseStyle()
@@ -171,7 +182,7 @@ void PageRenderer::paintPanel(QPainter& p, int step, int textSize) const
     p.setFont(font(tall ? 23 : 25, true));
     p.setPen(kHeading);
     const QRectF headRect = headingRect(layout);
-    p.drawText(headRect, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Step %1 of %2").arg(step).arg(n));
+    p.drawText(headRect, Qt::AlignLeft | Qt::AlignVCenter, m_heading.arg(step).arg(n));
 
     // Progress dots: the way through the lesson at a glance.
     const double r = kDotRadius, gap = 21;

@@ -13,7 +13,10 @@ public:
     static constexpr int kLargestText = 21;
     static constexpr int kSmallestText = 18;
 
-    explicit PageRenderer(const LessonSource& source);
+    // `heading` is the words over each page's instruction, "%1" the step
+    // and "%2" the lesson's steps: "Step %1 of %2" in English.
+    explicit PageRenderer(const LessonSource& source,
+                          const QString& heading = QStringLiteral("Step %1 of %2"));
 
     // Page `step` (1-based) of the lesson, at the size of its layout;
     // `textSize`, when given, receives the size its instruction was printed at.
@@ -26,6 +29,9 @@ public:
     int textSize() const { return m_textSize; }
     // The first step whose instruction does not fit at kSmallestText, or 0.
     int overlongStep() const { return m_overlongStep; }
+    // Whether the heading of the last page, the longest, fits beside the
+    // progress dots.
+    bool headingFits() const;
     // How much of its panel's height the instruction of `step` takes at
     // kSmallestText: what is left is the room a longer translation has.
     double panelShare(int step) const;
@@ -35,6 +41,7 @@ public:
 private:
     void paintPanel(QPainter& p, int step, int textSize) const;
     const LessonSource& m_source;
+    QString m_heading;
     int m_textSize = 0;
     int m_overlongStep = 0;
 };

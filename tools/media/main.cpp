@@ -11,10 +11,14 @@
 //   doodle-media pictures OUT.png SCALE PICTURE...   (small ones enlarged, pixels kept)
 //   doodle-media steps SOURCE OUTFILE   (the lesson's step file)
 //   doodle-media steps-check STEPDIR   (every page of the catalogue has its entry)
+//   doodle-media extract LANG TSFILE SOURCE...   (the lessons' texts into a language's file)
+//   doodle-media translate LANG TSFILE SOURCE ENGLISHDIR PAGEDIR   (a lesson's pages in a language)
+//   doodle-media steps SOURCE OUTFILE LANG TSFILE   (the step file in a language)
 #include "ContactSheet.h"
 #include "LessonCheck.h"
 #include "LessonRules.h"
 #include "LessonSource.h"
+#include "LessonTexts.h"
 #include "OutputFile.h"
 #include "PackWriter.h"
 #include "PageRenderer.h"
@@ -179,9 +183,10 @@ int sounds(const QStringList& a)
     return 0;
 }
 
-ContactSheet pageSheet(const LessonSource& source, const QString& pngDir)
+ContactSheet pageSheet(const LessonSource& source, const QString& pngDir,
+                       const QString& heading = LessonTexts::stepHeading())
 {
-    const PageRenderer renderer(source);
+    const PageRenderer renderer(source, heading);
     ContactSheet sheet;
     for (int step = 1; step <= source.stepCount(); ++step) {
         const int page = source.row().firstPage + step - 1;
@@ -241,12 +246,23 @@ int check(const QStringList& a)
 int sheets(const QStringList& a)
 {
     if (a.size() < 2)
-        return fail(QStringLiteral("usage: sheets LESSON OUTDIR SOURCE..."));
+        return fail(QStringLiteral("usage: sheets LESSON OUTDIR [--texts LANG TSFILE] SOURCE..."));
     QString error;
     const int chosen = a[0].toInt();
     QDir().mkpath(a[1]);
     ContactSheet index;
     QStringList sources = a.mid(2);
+    // A language's sheet shows the pages as that language's pack has them,
+    // untranslated steps in English, so a translator sees what is left.
+    std::optional<LessonTexts> texts;
+    if (sources.value(0) == QLatin1String("--texts")) {
+        if (sources.size() < 3)
+            return fail(QStringLiteral("usage: sheets LESSON OUTDIR --texts LANG TSFILE SOURCE..."));
+        texts = LessonTexts::read(sources[2], &error);
+        if (!texts)
+            return fail(error);
+        sources = sources.mid(3);
+    }
     std::sort(sources.begin(), sources.end());
     bool chosenFound = false;
     for (const QString& path : sources) {
@@ -259,7 +275,16 @@ int sheets(const QStringList& a)
         if (source->row().lesson == chosen) {
             chosenFound = true;
             const bool tall = source->row().layout == PageLayout::Tall;
-            pageSheet(*source, {})
+            const QString context = LessonTexts::contextOf(chosen);
+            const LessonSource shown =
+                texts ? source->withInstructions(texts->translate(context, source->instructions())) : *source;
+            const QString heading =
+                texts ? texts->translate(LessonTexts::pageContext(), LessonTexts::stepHeading())
+                      : LessonTexts::stepHeading();
+            if (texts)
+                err() << "lesson " << chosen << ": " << texts->finishedCount(context, source->instructions())
+                      << " of " << source->stepCount() << " instructions translated" << Qt::endl;
+            pageSheet(shown, {}, heading)
                 .render(tall ? 4 : 2, 982)
                 .save(QDir(a[1]).filePath(
                     QStringLiteral("lesson-%1.png").arg(chosen, 2, 10, QLatin1Char('0'))));
@@ -295,20 +320,144 @@ int pictures(const QStringList& a)
     return 0;
 }
 
+// The names the source gives the parts of a lesson's drawing ("the door"),
+// each once: the coach says them.
+QStringList partNames(const LessonSource& source)
+{
+    QStringList names;
+    for (const Step& step : source.steps())
+        for (const StepPart& part : step.parts)
+            if (!part.title.isEmpty() && !names.contains(part.title))
+                names << part.title;
+    return names;
+}
+
 int steps(const QStringList& a)
 {
-    if (a.size() != 2)
-        return fail(QStringLiteral("usage: steps SOURCE OUTFILE"));
+    if (a.size() != 2 && a.size() != 4)
+        return fail(QStringLiteral("usage: steps SOURCE OUTFILE [LANG TSFILE]"));
     QString error;
     const auto source = loadLesson(a[0], &error);
     if (!source)
         return fail(error);
-    const auto steps = StepWriter::build(*source, a[0], &error);
+    auto steps = StepWriter::build(*source, a[0], &error);
     if (!steps)
         return fail(error);
+    if (a.size() == 4) {
+        const auto texts = LessonTexts::read(a[3], &error);
+        if (!texts)
+            return fail(error);
+        // Instructions and names in the language where they are translated.
+        const QString context = LessonTexts::contextOf(source->row().lesson);
+        std::vector<StepPage> pages = steps->pages();
+        for (StepPage& page : pages) {
+            page.text = texts->translate(context, page.text);
+            for (StepStroke& stroke : page.strokes)
+                if (!stroke.name.isEmpty())
+                    stroke.name = texts->translate(context, stroke.name);
+        }
+        steps = LessonSteps(steps->lesson(), steps->pageSize(), std::move(pages));
+    }
     QDir().mkpath(QFileInfo(a[1]).absolutePath());
     if (!OutputFile::write(steps->toJson(), a[1], &error))
         return fail(error);
+    return 0;
+}
+
+// Every lesson's instructions and part names into one language's file,
+// keeping what is translated; run by `update_translations`.
+int extract(const QStringList& a)
+{
+    if (a.size() < 3)
+        return fail(QStringLiteral("usage: extract LANG TSFILE SOURCE..."));
+    QString error;
+    auto texts = LessonTexts::read(a[1], &error);
+    if (!texts)
+        return fail(error);
+    texts->language = a[0];
+    texts->update(LessonTexts::pageContext(), {LessonTexts::stepHeading()},
+                  {QStringLiteral("Over every page's instruction: %1 is the page's step, %2 how many the "
+                                  "lesson has. Keep it short: it stands beside the progress dots.")});
+    for (const QString& path : a.mid(2)) {
+        const auto source = loadLesson(path, &error);
+        if (!source)
+            return fail(error);
+        const LessonRow& row = source->row();
+        QStringList sources = source->instructions();
+        QStringList notes;
+        for (int step = 1; step <= source->stepCount(); ++step)
+            notes << QStringLiteral("Page %1: step %2 of %3")
+                         .arg(row.firstPage + step - 1)
+                         .arg(step)
+                         .arg(source->stepCount());
+        for (const QString& name : partNames(*source)) {
+            sources << name;
+            notes << QStringLiteral(
+                "A part of the drawing, as the coach names it: \"Nearly: %1 is missing.\"");
+        }
+        texts->update(LessonTexts::contextOf(row.lesson), sources, notes);
+    }
+    if (!texts->write(a[1], &error))
+        return fail(error);
+    return 0;
+}
+
+// One lesson's pages in one language. A lesson whose every instruction is
+// translated is drawn in the language; one not finished yet takes its
+// English pages, so no page mixes two languages. What is translated must
+// fit its card at the lesson's one size, never below 18 px.
+int translate(const QStringList& a)
+{
+    if (a.size() != 5)
+        return fail(QStringLiteral("usage: translate LANG TSFILE SOURCE ENGLISHDIR PAGEDIR"));
+    const QString& language = a[0];
+    QString error;
+    const auto source = loadLesson(a[2], &error);
+    if (!source)
+        return fail(error);
+    const auto texts = LessonTexts::read(a[1], &error);
+    if (!texts)
+        return fail(error);
+    const LessonRow& row = source->row();
+    const QString context = LessonTexts::contextOf(row.lesson);
+    const QString heading = texts->translate(LessonTexts::pageContext(), LessonTexts::stepHeading());
+    const LessonSource translated =
+        source->withInstructions(texts->translate(context, source->instructions()));
+    const PageRenderer renderer(translated, heading);
+    const QString name = QFileInfo(a[2]).fileName();
+    if (const int step = renderer.overlongStep())
+        return fail(
+            QStringLiteral("%1: page %2 (%3, step %4): the %1 instruction does not fit its card at %5 px; "
+                           "shorten the translation")
+                .arg(language)
+                .arg(row.firstPage + step - 1)
+                .arg(name)
+                .arg(step)
+                .arg(PageRenderer::kSmallestText));
+    if (!renderer.headingFits())
+        return fail(
+            QStringLiteral("%1: %2: the heading \"%3\" does not fit beside the progress dots; shorten it")
+                .arg(language, name, heading));
+
+    QDir pages(a[4]);
+    if (!pages.mkpath(QStringLiteral(".")))
+        return fail(QStringLiteral("cannot make %1").arg(a[4]));
+    for (const QString& stale : pages.entryList({QStringLiteral("*.bmp")}, QDir::Files))
+        pages.remove(stale);
+    const bool finished = texts->finishedCount(context, source->instructions()) == source->stepCount();
+    for (int step = 1; step <= source->stepCount(); ++step) {
+        const int page = row.firstPage + step - 1;
+        const QString file = QStringLiteral("%1.bmp").arg(page);
+        if (!finished) {
+            if (!QFile::copy(QDir(a[3]).filePath(file), pages.filePath(file)))
+                return fail(QStringLiteral("cannot copy %1 from %2").arg(file, a[3]));
+            continue;
+        }
+        const QString label =
+            QStringLiteral("%1 page %2 (%3, step %4)").arg(language).arg(page).arg(name).arg(step);
+        if (!writePaletteBmp(renderer.page(step), label, pages.filePath(file), &error))
+            return fail(error);
+    }
     return 0;
 }
 
@@ -335,6 +484,17 @@ int stepsCheck(const QStringList& a)
     for (const QString& fault : faults)
         err() << "doodle-media: " << fault << Qt::endl;
     return faults.isEmpty() ? 0 : 1;
+}
+
+// Each language's step files, read as the program reads them.
+int stepsCheckLanguages(const QStringList& a)
+{
+    if (a.isEmpty())
+        return fail(QStringLiteral("usage: steps-check-languages RESOURCEDIR LANG..."));
+    for (const QString& language : a.mid(1))
+        if (const int status = stepsCheck({QDir(a[0]).filePath(language + QStringLiteral(".lproj/steps"))}))
+            return status;
+    return 0;
 }
 
 // The offscreen platform complains about a missing runtime folder it never
@@ -378,7 +538,13 @@ int main(int argc, char** argv)
         return steps(args);
     if (command == QLatin1String("steps-check"))
         return stepsCheck(args);
-    return fail(
-        QStringLiteral("usage: doodle-media "
-                       "lesson|pack|decoration|sounds|preview|check|sheets|pictures|steps|steps-check ..."));
+    if (command == QLatin1String("steps-check-languages"))
+        return stepsCheckLanguages(args);
+    if (command == QLatin1String("extract"))
+        return extract(args);
+    if (command == QLatin1String("translate"))
+        return translate(args);
+    return fail(QStringLiteral("usage: doodle-media "
+                               "lesson|pack|decoration|sounds|preview|check|sheets|pictures|steps|steps-"
+                               "check|extract|translate ..."));
 }

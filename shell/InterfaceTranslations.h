@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+#include <memory>
+#include <vector>
+
+// The interface in the learner's languages: for each language, most wanted
+// first, the program's own translation (<lang>.lproj/doodlewise.qm in the
+// resource folder) and, beside it, Qt's for the standard dialogs and
+// buttons. A text the first language lacks is looked up in the next; one
+// that none has stays English. Installed while this lives.
+class InterfaceTranslations {
+public:
+    InterfaceTranslations(const QString& resourceFolder, const QStringList& languages,
+                          const QString& qtFolder);
+    ~InterfaceTranslations();
+    InterfaceTranslations(const InterfaceTranslations&) = delete;
+    InterfaceTranslations& operator=(const InterfaceTranslations&) = delete;
+
+    // The languages whose own translation was found, in the order given.
+    QStringList loaded() const { return mLoaded; }
+
+    // Qt's own translations, as Debian installs them.
+    static QString qtTranslationsFolder();
+
+private:
+    std::vector<std::unique_ptr<QTranslator>> mTranslators;
+    QStringList mLoaded;
+};

@@ -1,0 +1,81 @@
+// The program in the learner's language, as the environment sets it
+// (LANG=de_DE.UTF-8 …), with the media and translations the build
+// installed: run once per language, DOODLE_EXPECTED_LANGUAGE naming the
+// language whose pack and words lesson 28 must show ("" for English).
+#include "Installation.h"
+#include "InterfaceTranslations.h"
+#include "Languages.h"
+#include "LessonPageWindow.h"
+#include "MenuBar.h"
+#include "PageArea.h"
+#include "PageLoader.h"
+#include "ProgramStyle.h"
+#include "StartedGlobals.h"
+#include "TestMain.h"
+
+#include <QDir>
+#include <QMenu>
+#include <QPushButton>
+#include <memory>
+
+class TestLanguage : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void lesson28ComesFromTheLanguagesPack();
+
+private:
+    QString mExpected;
+    std::unique_ptr<InterfaceTranslations> mTranslations;
+    std::unique_ptr<MenuBar> mMenuBar;
+};
+
+void TestLanguage::initTestCase()
+{
+    mExpected = qEnvironmentVariable("DOODLE_EXPECTED_LANGUAGE");
+    testPlatform().executable = QStringLiteral(DOODLE_BUNDLE_EXECUTABLE);
+    QApplication::setStyle(new ProgramStyle);
+    // As start-up does: the translations before the menu bar takes its captions.
+    mTranslations =
+        std::make_unique<InterfaceTranslations>(Installation::resourceFolder(), Languages::preferred(),
+                                                InterfaceTranslations::qtTranslationsFolder());
+    mMenuBar = std::make_unique<MenuBar>();
+    installMenuBar(mMenuBar.get());
+}
+
+void TestLanguage::lesson28ComesFromTheLanguagesPack()
+{
+    QCOMPARE(mTranslations->loaded().value(0), mExpected);
+    const QString english = Installation::packPath();
+    const QString expectedPack =
+        mExpected.isEmpty() ? english : Installation::packPathFor(platform().executablePath(), mExpected);
+    QCOMPARE(Installation::chosenPackPath(), expectedPack);
+
+    useStartedGlobals(28);
+    auto* window = new LessonPageWindow(LessonEntry::Layout::wWide);
+    window->Event_Open();
+    window->show();
+    const int first = LessonCatalogue::lookup(28).iFirstPage;
+    const PageLoader::Result ours = PageLoader::fetch(expectedPack, first);
+    QCOMPARE(ours.outcome, PageLoader::Outcome::Loaded);
+    const QImage shown = window->findChild<PageArea*>(QStringLiteral("cvGraphic"))->backdrop().toImage();
+    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), ours.picture.convertToFormat(QImage::Format_RGB32));
+    if (!mExpected.isEmpty()) {
+        // Lesson 28 is translated in every language shipped: its page is not the English one.
+        const PageLoader::Result inEnglish = PageLoader::fetch(english, first);
+        QVERIFY(inEnglish.picture.convertToFormat(QImage::Format_RGB32)
+                != ours.picture.convertToFormat(QImage::Format_RGB32));
+    }
+    // The window's own words follow the same language.
+    const QString next = window->findChild<QPushButton*>(QStringLiteral("bbNext"))->text();
+    QCOMPARE(next == QLatin1String("Next Page >"), mExpected.isEmpty());
+    QCOMPARE(mMenuBar->menus().front()->title() == QLatin1String("&File"), mExpected.isEmpty());
+
+    // For looking at: build/…/tests/shell/language-<lang>.png.
+    window->grab().save(
+        QStringLiteral("language-%1.png").arg(mExpected.isEmpty() ? QStringLiteral("en") : mExpected));
+    DocumentWindow::deleteAll();
+}
+
+DOODLE_TEST_MAIN(TestLanguage)
+#include "tst_language.moc"
