@@ -5032,87 +5032,87 @@
         <message>
             <source>Today: a nose. With a thin pen, draw light guides: three Oval tool circles, the middle one bigger, and a middle, a brow and a base line.</source>
             <extracomment>Page 264: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: eine Nase. Zeichne mit dünnem Stift leichte Hilfslinien: drei Kreise mit dem Oval, der mittlere größer, dazu eine Mittellinie, eine Brauenlinie und eine Grundlinie.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the inner ends of the eyebrows. Let each one curve down into a side of the nose, down to the circles.</source>
             <extracomment>Page 265: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne die inneren Enden der Augenbrauen. Lass jedes in einem Bogen nach unten in eine Seite der Nase laufen, bis zu den Kreisen.</translation>
         </message>
         <message>
             <source>Draw round the wings, following the side circles. Draw the sides of the round tip and a small curve under it.</source>
             <extracomment>Page 266: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne die Nasenflügel rund um die äußeren Kreise. Dann die Seiten der runden Spitze und darunter einen kleinen Bogen.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw the nostrils, two curved shapes leaning in on either side of the tip, and fill them in.</source>
             <extracomment>Page 267: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Zeichne die Nasenlöcher: zwei gebogene Formen, die sich links und rechts der Spitze nach innen neigen. Mal sie aus.</translation>
         </message>
         <message>
             <source>Press the - button. Shade one side of the nose and under the wings with short lines. Add a crease in each wing and the groove below.</source>
             <extracomment>Page 268: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf -. Schattiere eine Seite der Nase und unter den Flügeln mit kurzen Strichen. Zeichne in jeden Flügel eine Falte und darunter die Rinne.</translation>
         </message>
         <message>
             <source>the circles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Kreise</translation>
         </message>
         <message>
             <source>the middle line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Mittellinie</translation>
         </message>
         <message>
             <source>the brow line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Brauenlinie</translation>
         </message>
         <message>
             <source>the base line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Grundlinie</translation>
         </message>
         <message>
             <source>the sides of the nose</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Seiten der Nase</translation>
         </message>
         <message>
             <source>the wings</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Nasenflügel</translation>
         </message>
         <message>
             <source>the sides of the round tip</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Seiten der Spitze</translation>
         </message>
         <message>
             <source>the small curve</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der kleine Bogen</translation>
         </message>
         <message>
             <source>the nostrils</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Nasenlöcher</translation>
         </message>
         <message>
             <source>the short lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die kurzen Striche</translation>
         </message>
         <message>
             <source>the creases</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Falten</translation>
         </message>
         <message>
             <source>the groove</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Rinne</translation>
         </message>
     </context>
     <context>

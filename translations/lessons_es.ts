@@ -5032,87 +5032,87 @@
         <message>
             <source>Today: a nose. With a thin pen, draw light guides: three Oval tool circles, the middle one bigger, and a middle, a brow and a base line.</source>
             <extracomment>Page 264: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: una nariz. Con un lápiz fino, dibuja guías suaves: tres círculos con el Óvalo, el del medio más grande, y una línea central, una para las cejas y una para la base.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the inner ends of the eyebrows. Let each one curve down into a side of the nose, down to the circles.</source>
             <extracomment>Page 265: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Dibuja el final de las cejas junto a la nariz. Haz que cada una baje en curva y forme un lado de la nariz, hasta los círculos.</translation>
         </message>
         <message>
             <source>Draw round the wings, following the side circles. Draw the sides of the round tip and a small curve under it.</source>
             <extracomment>Page 266: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja las aletas siguiendo los círculos de los lados. Dibuja los lados de la punta redonda y una curva pequeña debajo.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw the nostrils, two curved shapes leaning in on either side of the tip, and fill them in.</source>
             <extracomment>Page 267: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Dibuja los orificios: dos formas curvas inclinadas hacia la punta, una a cada lado, y rellénalas.</translation>
         </message>
         <message>
             <source>Press the - button. Shade one side of the nose and under the wings with short lines. Add a crease in each wing and the groove below.</source>
             <extracomment>Page 268: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa -. Sombrea un lado de la nariz y debajo de las aletas con rayitas cortas. Añade un pliegue en cada aleta y el surco de debajo.</translation>
         </message>
         <message>
             <source>the circles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los círculos</translation>
         </message>
         <message>
             <source>the middle line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea central</translation>
         </message>
         <message>
             <source>the brow line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea de las cejas</translation>
         </message>
         <message>
             <source>the base line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea de la base</translation>
         </message>
         <message>
             <source>the sides of the nose</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los lados de la nariz</translation>
         </message>
         <message>
             <source>the wings</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las aletas</translation>
         </message>
         <message>
             <source>the sides of the round tip</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los lados de la punta</translation>
         </message>
         <message>
             <source>the small curve</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la curva pequeña</translation>
         </message>
         <message>
             <source>the nostrils</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los orificios</translation>
         </message>
         <message>
             <source>the short lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las rayitas cortas</translation>
         </message>
         <message>
             <source>the creases</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los pliegues</translation>
         </message>
         <message>
             <source>the groove</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el surco</translation>
         </message>
     </context>
     <context>

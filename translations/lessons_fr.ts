@@ -5032,87 +5032,87 @@
         <message>
             <source>Today: a nose. With a thin pen, draw light guides: three Oval tool circles, the middle one bigger, and a middle, a brow and a base line.</source>
             <extracomment>Page 264: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui : un nez. Avec un stylo fin, trace des guides légers : trois cercles à l’outil Ovale, celui du milieu plus grand, puis une ligne au milieu, une pour les sourcils et une pour la base.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the inner ends of the eyebrows. Let each one curve down into a side of the nose, down to the circles.</source>
             <extracomment>Page 265: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Dessine le bout des sourcils côté nez. Fais descendre chacun en courbe pour former un côté du nez, jusqu’aux cercles.</translation>
         </message>
         <message>
             <source>Draw round the wings, following the side circles. Draw the sides of the round tip and a small curve under it.</source>
             <extracomment>Page 266: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine les ailes du nez en suivant les cercles des côtés. Trace les côtés du bout rond et une petite courbe dessous.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw the nostrils, two curved shapes leaning in on either side of the tip, and fill them in.</source>
             <extracomment>Page 267: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Dessine les narines, deux formes courbes penchées vers le bout, une de chaque côté, et remplis-les.</translation>
         </message>
         <message>
             <source>Press the - button. Shade one side of the nose and under the wings with short lines. Add a crease in each wing and the groove below.</source>
             <extracomment>Page 268: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur -. Ombre un côté du nez et le dessous des ailes avec de petits traits. Ajoute un pli dans chaque aile et le creux en dessous.</translation>
         </message>
         <message>
             <source>the circles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les cercles</translation>
         </message>
         <message>
             <source>the middle line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne du milieu</translation>
         </message>
         <message>
             <source>the brow line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne des sourcils</translation>
         </message>
         <message>
             <source>the base line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne de base</translation>
         </message>
         <message>
             <source>the sides of the nose</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les côtés du nez</translation>
         </message>
         <message>
             <source>the wings</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les ailes</translation>
         </message>
         <message>
             <source>the sides of the round tip</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les côtés du bout rond</translation>
         </message>
         <message>
             <source>the small curve</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la petite courbe</translation>
         </message>
         <message>
             <source>the nostrils</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les narines</translation>
         </message>
         <message>
             <source>the short lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les petits traits</translation>
         </message>
         <message>
             <source>the creases</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les plis</translation>
         </message>
         <message>
             <source>the groove</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le creux</translation>
         </message>
     </context>
     <context>
