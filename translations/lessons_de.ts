@@ -4949,82 +4949,82 @@
         <message>
             <source>Today: a pair of eyes. With a thin pen, draw light guides: a long eye line and a short line down the middle. Mark off three equal parts: the eyes go in the outer two.</source>
             <extracomment>Page 259: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: zwei Augen. Zeichne mit dünnem Stift leichte Hilfslinien: eine lange Augenlinie und eine kurze Linie hinunter in der Mitte. Teil sie in drei gleiche Teile: die Augen kommen in die äußeren zwei.</translation>
         </message>
         <message>
             <source>Press the + button. Draw an almond shape in each outer part: a high arch on top and a flatter curve below. The inner corners point towards the middle.</source>
             <extracomment>Page 260: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne in jeden äußeren Teil eine Mandelform: oben ein hoher Bogen, unten ein flacherer. Die inneren Ecken zeigen zur Mitte.</translation>
         </message>
         <message>
             <source>Draw the irises with their tops tucked under the lids. Use the Oval tool for a small pupil in each. Both eyes look the same way.</source>
             <extracomment>Page 261: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne die Iris, oben etwas unter dem Lid versteckt. Nimm das Oval für eine kleine Pupille in jeder. Beide Augen schauen in dieselbe Richtung.</translation>
         </message>
         <message>
             <source>Draw a fold above each eye and the eyebrows over them. Add a tiny round corner at each inner end, and two soft lines down from the brows for the nose.</source>
             <extracomment>Page 262: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne über jedes Auge eine Lidfalte und darüber die Augenbrauen. Setz an jedes innere Ende eine winzige runde Ecke und zeichne von den Brauen zwei weiche Linien für die Nase hinunter.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Fill the pupils black, each with a white spot in the same place. Add a few curved lashes on the outer half of each top lid.</source>
             <extracomment>Page 263: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Mal die Pupillen schwarz aus, jede mit einem weißen Punkt an derselben Stelle. Zeichne ein paar gebogene Wimpern außen an jedes obere Lid.</translation>
         </message>
         <message>
             <source>the eye line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Augenlinie</translation>
         </message>
         <message>
             <source>the marks</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Striche</translation>
         </message>
         <message>
             <source>the line down the middle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linie in der Mitte</translation>
         </message>
         <message>
             <source>the almond shapes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Mandelformen</translation>
         </message>
         <message>
             <source>the irises</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Iris</translation>
         </message>
         <message>
             <source>the pupils</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Pupillen</translation>
         </message>
         <message>
             <source>the folds</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Lidfalten</translation>
         </message>
         <message>
             <source>the eyebrows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Augenbrauen</translation>
         </message>
         <message>
             <source>the tiny corners</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die winzigen Ecken</translation>
         </message>
         <message>
             <source>the soft lines for the nose</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die weichen Linien für die Nase</translation>
         </message>
         <message>
             <source>the lashes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Wimpern</translation>
         </message>
     </context>
     <context>

@@ -4949,82 +4949,82 @@
         <message>
             <source>Today: a pair of eyes. With a thin pen, draw light guides: a long eye line and a short line down the middle. Mark off three equal parts: the eyes go in the outer two.</source>
             <extracomment>Page 259: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: un par de ojos. Con un lápiz fino, dibuja guías suaves: una línea larga para los ojos y una línea corta que baja por el medio. Divídela en tres partes iguales: los ojos van en las dos de fuera.</translation>
         </message>
         <message>
             <source>Press the + button. Draw an almond shape in each outer part: a high arch on top and a flatter curve below. The inner corners point towards the middle.</source>
             <extracomment>Page 260: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Dibuja una almendra en cada parte de fuera: un arco alto arriba y una curva más plana abajo. Las esquinas de dentro apuntan al centro.</translation>
         </message>
         <message>
             <source>Draw the irises with their tops tucked under the lids. Use the Oval tool for a small pupil in each. Both eyes look the same way.</source>
             <extracomment>Page 261: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja los iris, con la parte de arriba escondida bajo los párpados. Con el Óvalo, haz una pupila pequeña en cada uno. Los dos ojos miran hacia el mismo lado.</translation>
         </message>
         <message>
             <source>Draw a fold above each eye and the eyebrows over them. Add a tiny round corner at each inner end, and two soft lines down from the brows for the nose.</source>
             <extracomment>Page 262: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja un pliegue encima de cada ojo y las cejas sobre ellos. Añade una esquinita redonda en cada lado de dentro, y dos líneas suaves que bajan de las cejas para la nariz.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Fill the pupils black, each with a white spot in the same place. Add a few curved lashes on the outer half of each top lid.</source>
             <extracomment>Page 263: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Rellena las pupilas de negro, cada una con un punto blanco en el mismo sitio. Añade unas pestañas curvas en la mitad de fuera de cada párpado de arriba.</translation>
         </message>
         <message>
             <source>the eye line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea de los ojos</translation>
         </message>
         <message>
             <source>the marks</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las marcas</translation>
         </message>
         <message>
             <source>the line down the middle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea del medio</translation>
         </message>
         <message>
             <source>the almond shapes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las almendras</translation>
         </message>
         <message>
             <source>the irises</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los iris</translation>
         </message>
         <message>
             <source>the pupils</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las pupilas</translation>
         </message>
         <message>
             <source>the folds</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los pliegues</translation>
         </message>
         <message>
             <source>the eyebrows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las cejas</translation>
         </message>
         <message>
             <source>the tiny corners</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las esquinitas</translation>
         </message>
         <message>
             <source>the soft lines for the nose</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las líneas suaves de la nariz</translation>
         </message>
         <message>
             <source>the lashes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las pestañas</translation>
         </message>
     </context>
     <context>

@@ -4949,82 +4949,82 @@
         <message>
             <source>Today: a pair of eyes. With a thin pen, draw light guides: a long eye line and a short line down the middle. Mark off three equal parts: the eyes go in the outer two.</source>
             <extracomment>Page 259: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui : deux yeux. Avec un stylo fin, trace des guides légers : une longue ligne des yeux et une petite ligne qui descend au milieu. Partage-la en trois parts égales : les yeux vont dans celles des bouts.</translation>
         </message>
         <message>
             <source>Press the + button. Draw an almond shape in each outer part: a high arch on top and a flatter curve below. The inner corners point towards the middle.</source>
             <extracomment>Page 260: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Dessine une amande dans chaque part du bout : un arc haut dessus et une courbe plus plate dessous. Les coins intérieurs pointent vers le milieu.</translation>
         </message>
         <message>
             <source>Draw the irises with their tops tucked under the lids. Use the Oval tool for a small pupil in each. Both eyes look the same way.</source>
             <extracomment>Page 261: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine les iris, le haut un peu caché sous les paupières. Avec l’outil Ovale, fais une petite pupille dans chacun. Les deux yeux regardent du même côté.</translation>
         </message>
         <message>
             <source>Draw a fold above each eye and the eyebrows over them. Add a tiny round corner at each inner end, and two soft lines down from the brows for the nose.</source>
             <extracomment>Page 262: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine un pli au-dessus de chaque œil et les sourcils au-dessus. Ajoute un petit coin rond à chaque bout intérieur, et deux lignes douces qui descendent des sourcils pour le nez.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Fill the pupils black, each with a white spot in the same place. Add a few curved lashes on the outer half of each top lid.</source>
             <extracomment>Page 263: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Remplis les pupilles de noir, avec un point blanc au même endroit dans chacune. Ajoute quelques cils courbés sur la moitié extérieure de chaque paupière du haut.</translation>
         </message>
         <message>
             <source>the eye line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne des yeux</translation>
         </message>
         <message>
             <source>the marks</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les traits</translation>
         </message>
         <message>
             <source>the line down the middle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne du milieu</translation>
         </message>
         <message>
             <source>the almond shapes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les amandes</translation>
         </message>
         <message>
             <source>the irises</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les iris</translation>
         </message>
         <message>
             <source>the pupils</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les pupilles</translation>
         </message>
         <message>
             <source>the folds</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les plis</translation>
         </message>
         <message>
             <source>the eyebrows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les sourcils</translation>
         </message>
         <message>
             <source>the tiny corners</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les petits coins</translation>
         </message>
         <message>
             <source>the soft lines for the nose</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les lignes douces du nez</translation>
         </message>
         <message>
             <source>the lashes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les cils</translation>
         </message>
     </context>
     <context>
