@@ -4856,92 +4856,92 @@
         <message>
             <source>Today: an eye. With a thin pen, draw light guides: a big Oval tool circle for the eyeball, a line across it and one down its middle.</source>
             <extracomment>Page 254: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: ein Auge. Zeichne mit dünnem Stift leichte Hilfslinien: mit dem Oval einen großen Kreis für den Augapfel, eine Linie quer hindurch und eine durch die Mitte hinunter.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the lids: a high arch on top and a flatter curve below, meeting in a point at each side. Add the eyebrow.</source>
             <extracomment>Page 255: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne die Lider: oben ein hoher Bogen, unten ein flacherer, die sich an jeder Seite in einer Spitze treffen. Dann die Augenbraue.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw the iris, a circle tucked under the top lid, and an Oval tool pupil in its middle.</source>
             <extracomment>Page 256: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Zeichne die Iris, einen Kreis, der oben unter dem Lid steckt, und in ihre Mitte mit dem Oval die Pupille.</translation>
         </message>
         <message>
             <source>Draw the fold well above the top lid, and a thin line under the bottom lid. Add the tiny round corner by the nose.</source>
             <extracomment>Page 257: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne die Lidfalte ein gutes Stück über dem oberen Lid und eine dünne Linie unter dem unteren Lid. Dann die winzige runde Ecke an der Nase.</translation>
         </message>
         <message>
             <source>Colour the pupil black, leaving a white spot. Add short curved lashes on both lids. Last, pick the light blue for lines in the iris.</source>
             <extracomment>Page 258: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mal die Pupille schwarz aus und lass einen weißen Punkt frei. Zeichne kurze, gebogene Wimpern an beide Lider. Zum Schluss nimm Hellblau für Linien in der Iris.</translation>
         </message>
         <message>
             <source>the big circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der große Kreis</translation>
         </message>
         <message>
             <source>the line across</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linie quer</translation>
         </message>
         <message>
             <source>the line down its middle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linie durch die Mitte</translation>
         </message>
         <message>
             <source>the high arch</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der hohe Bogen</translation>
         </message>
         <message>
             <source>the flatter curve</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der flachere Bogen</translation>
         </message>
         <message>
             <source>the eyebrow</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Augenbraue</translation>
         </message>
         <message>
             <source>the iris</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Iris</translation>
         </message>
         <message>
             <source>the pupil</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Pupille</translation>
         </message>
         <message>
             <source>the fold</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Lidfalte</translation>
         </message>
         <message>
             <source>the thin line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die dünne Linie</translation>
         </message>
         <message>
             <source>the tiny round corner</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die winzige runde Ecke</translation>
         </message>
         <message>
             <source>the lashes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Wimpern</translation>
         </message>
         <message>
             <source>the lines in the iris</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linien in der Iris</translation>
         </message>
     </context>
     <context>

@@ -4856,92 +4856,92 @@
         <message>
             <source>Today: an eye. With a thin pen, draw light guides: a big Oval tool circle for the eyeball, a line across it and one down its middle.</source>
             <extracomment>Page 254: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: un ojo. Con un lápiz fino, dibuja guías suaves: un círculo grande con el Óvalo para el globo del ojo, una línea que lo cruza y otra que baja por el medio.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the lids: a high arch on top and a flatter curve below, meeting in a point at each side. Add the eyebrow.</source>
             <extracomment>Page 255: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Dibuja los párpados: un arco alto arriba y una curva más plana abajo, que se juntan en punta a cada lado. Añade la ceja.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw the iris, a circle tucked under the top lid, and an Oval tool pupil in its middle.</source>
             <extracomment>Page 256: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Dibuja el iris, un círculo metido bajo el párpado de arriba, y una pupila con el Óvalo en el centro.</translation>
         </message>
         <message>
             <source>Draw the fold well above the top lid, and a thin line under the bottom lid. Add the tiny round corner by the nose.</source>
             <extracomment>Page 257: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja el pliegue bastante por encima del párpado de arriba, y una línea fina bajo el párpado de abajo. Añade la esquinita redonda junto a la nariz.</translation>
         </message>
         <message>
             <source>Colour the pupil black, leaving a white spot. Add short curved lashes on both lids. Last, pick the light blue for lines in the iris.</source>
             <extracomment>Page 258: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pinta la pupila de negro, dejando un punto blanco. Añade pestañas cortas y curvas en los dos párpados. Al final, elige el azul claro para líneas en el iris.</translation>
         </message>
         <message>
             <source>the big circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el círculo grande</translation>
         </message>
         <message>
             <source>the line across</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea que lo cruza</translation>
         </message>
         <message>
             <source>the line down its middle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea del medio</translation>
         </message>
         <message>
             <source>the high arch</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el arco alto</translation>
         </message>
         <message>
             <source>the flatter curve</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la curva más plana</translation>
         </message>
         <message>
             <source>the eyebrow</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ceja</translation>
         </message>
         <message>
             <source>the iris</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el iris</translation>
         </message>
         <message>
             <source>the pupil</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la pupila</translation>
         </message>
         <message>
             <source>the fold</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el pliegue</translation>
         </message>
         <message>
             <source>the thin line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea fina</translation>
         </message>
         <message>
             <source>the tiny round corner</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la esquinita redonda</translation>
         </message>
         <message>
             <source>the lashes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las pestañas</translation>
         </message>
         <message>
             <source>the lines in the iris</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las líneas del iris</translation>
         </message>
     </context>
     <context>
