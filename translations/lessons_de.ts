@@ -4763,92 +4763,92 @@
         <message>
             <source>Today: lips. With a thin pen, draw light guides: a wide, flat Oval tool oval for the lips to fit in, a line across the middle and a short upright line through its centre.</source>
             <extracomment>Page 248: step 1 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: ein Mund. Zeichne mit dünnem Stift leichte Hilfslinien: mit dem Oval ein breites, flaches Oval, in das die Lippen passen, eine Linie quer durch die Mitte und eine kurze senkrechte Linie.</translation>
         </message>
         <message>
             <source>With the Pen, sketch the top lip as three soft shapes: a small ball in the middle and a long oval on each side. The bottom lip is two fuller ovals.</source>
             <extracomment>Page 249: step 2 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Skizziere mit dem Stift die Oberlippe aus drei weichen Formen: eine kleine Kugel in der Mitte und an jeder Seite ein langes Oval. Die Unterlippe sind zwei vollere Ovale.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the line where the lips meet, from corner to corner. It dips down a little under the ball in the middle.</source>
             <extracomment>Page 250: step 3 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne die Linie, wo sich die Lippen treffen, von Ecke zu Ecke. Unter der Kugel in der Mitte geht sie ein wenig nach unten.</translation>
         </message>
         <message>
             <source>Draw the top edge of the upper lip. It rises from each corner to two soft peaks with a small dip between them.</source>
             <extracomment>Page 251: step 4 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne den oberen Rand der Oberlippe. Von jeder Ecke steigt er zu zwei weichen Spitzen, mit einer kleinen Delle dazwischen.</translation>
         </message>
         <message>
             <source>Draw the lower lip as one wide, round curve from corner to corner, a little fuller than the top lip. Then rub out the guides with the Eraser.</source>
             <extracomment>Page 252: step 5 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne die Unterlippe als einen breiten, runden Bogen von Ecke zu Ecke, etwas voller als die Oberlippe. Radiere dann die Hilfslinien mit dem Radierer weg.</translation>
         </message>
         <message>
             <source>Press the - button for two short lines up from the peaks, a small fold at each corner and a shadow below the lower lip. Last, pick the pink for fine lines on the lips.</source>
             <extracomment>Page 253: step 6 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf - für zwei kurze Linien von den Spitzen nach oben, eine kleine Falte an jeder Ecke und einen Schatten unter der Unterlippe. Zum Schluss nimm Rosa für feine Linien auf den Lippen.</translation>
         </message>
         <message>
             <source>the flat oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das flache Oval</translation>
         </message>
         <message>
             <source>the line across</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linie quer</translation>
         </message>
         <message>
             <source>the upright line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die senkrechte Linie</translation>
         </message>
         <message>
             <source>the three soft shapes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die drei weichen Formen</translation>
         </message>
         <message>
             <source>the two fuller ovals</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die zwei volleren Ovale</translation>
         </message>
         <message>
             <source>the line where the lips meet</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linie zwischen den Lippen</translation>
         </message>
         <message>
             <source>the top edge</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der obere Rand</translation>
         </message>
         <message>
             <source>the lower lip</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Unterlippe</translation>
         </message>
         <message>
             <source>the short lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die kurzen Linien</translation>
         </message>
         <message>
             <source>the folds</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Falten</translation>
         </message>
         <message>
             <source>the shadow</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Schatten</translation>
         </message>
         <message>
             <source>the fine lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die feinen Linien</translation>
         </message>
     </context>
     <context>

@@ -4763,92 +4763,92 @@
         <message>
             <source>Today: lips. With a thin pen, draw light guides: a wide, flat Oval tool oval for the lips to fit in, a line across the middle and a short upright line through its centre.</source>
             <extracomment>Page 248: step 1 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: unos labios. Con un lápiz fino, dibuja guías suaves: un óvalo ancho y plano con el Óvalo donde quepan los labios, una línea que lo cruza por el medio y una rayita de pie en el centro.</translation>
         </message>
         <message>
             <source>With the Pen, sketch the top lip as three soft shapes: a small ball in the middle and a long oval on each side. The bottom lip is two fuller ovals.</source>
             <extracomment>Page 249: step 2 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Con el Lápiz, esboza el labio de arriba con tres formas suaves: una bolita en el medio y un óvalo largo a cada lado. El labio de abajo son dos óvalos más llenos.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the line where the lips meet, from corner to corner. It dips down a little under the ball in the middle.</source>
             <extracomment>Page 250: step 3 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Dibuja la línea donde se juntan los labios, de esquina a esquina. Baja un poco bajo la bolita del medio.</translation>
         </message>
         <message>
             <source>Draw the top edge of the upper lip. It rises from each corner to two soft peaks with a small dip between them.</source>
             <extracomment>Page 251: step 4 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja el borde de arriba del labio superior. Sube desde cada esquina hasta dos picos suaves, con una pequeña bajada entre ellos.</translation>
         </message>
         <message>
             <source>Draw the lower lip as one wide, round curve from corner to corner, a little fuller than the top lip. Then rub out the guides with the Eraser.</source>
             <extracomment>Page 252: step 5 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja el labio de abajo como una curva ancha y redonda de esquina a esquina, un poco más llena que el labio de arriba. Luego borra las guías con la Goma.</translation>
         </message>
         <message>
             <source>Press the - button for two short lines up from the peaks, a small fold at each corner and a shadow below the lower lip. Last, pick the pink for fine lines on the lips.</source>
             <extracomment>Page 253: step 6 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa - para dos rayitas que suben de los picos, un pliegue pequeño en cada esquina y una sombra bajo el labio de abajo. Al final, elige el rosa para líneas finas en los labios.</translation>
         </message>
         <message>
             <source>the flat oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el óvalo plano</translation>
         </message>
         <message>
             <source>the line across</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea que lo cruza</translation>
         </message>
         <message>
             <source>the upright line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la rayita de pie</translation>
         </message>
         <message>
             <source>the three soft shapes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las tres formas suaves</translation>
         </message>
         <message>
             <source>the two fuller ovals</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los dos óvalos más llenos</translation>
         </message>
         <message>
             <source>the line where the lips meet</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea entre los labios</translation>
         </message>
         <message>
             <source>the top edge</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el borde de arriba</translation>
         </message>
         <message>
             <source>the lower lip</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el labio de abajo</translation>
         </message>
         <message>
             <source>the short lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las rayitas</translation>
         </message>
         <message>
             <source>the folds</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los pliegues</translation>
         </message>
         <message>
             <source>the shadow</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la sombra</translation>
         </message>
         <message>
             <source>the fine lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las líneas finas</translation>
         </message>
     </context>
     <context>
