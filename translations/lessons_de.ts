@@ -4665,97 +4665,97 @@
         <message>
             <source>Today: a foot. With a thin pen, draw light guides: three circles for the heel, ball and ankle, then the floor, the leg and a slope.</source>
             <extracomment>Page 243: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: ein Fuß. Zeichne mit dünnem Stift leichte Hilfslinien: drei Kreise für Ferse, Ballen und Knöchel, dann den Boden, das Bein und eine Schräge.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the back of the leg, thin at the ankle and round at the heel. Then the sole, lifted high in the middle for the arch.</source>
             <extracomment>Page 244: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne die Rückseite des Beins, dünn am Knöchel und rund an der Ferse. Dann die Sohle, in der Mitte hoch gewölbt.</translation>
         </message>
         <message>
             <source>Draw the front of the leg down to the ankle. Curve the top of the foot gently down to the big toe, and round the toe off.</source>
             <extracomment>Page 245: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne die Vorderseite des Beins bis zum Knöchel. Lass den Fußrücken sanft zur großen Zehe abfallen und mach die Zehe vorn rund.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Add the bump of the ankle bone and a toenail. Draw a little crease where the big toe bends.</source>
             <extracomment>Page 246: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Zeichne den Hubbel vom Knöchel und einen Zehennagel. Eine kleine Falte, wo die große Zehe knickt.</translation>
         </message>
         <message>
             <source>Press the - button. Finish with a line above the heel for its strong cord, a line along the top of the foot and short strokes above the arch.</source>
             <extracomment>Page 247: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf -. Zum Schluss eine Linie über der Ferse für die starke Sehne, eine Linie über den Fußrücken und kurze Striche über der Wölbung.</translation>
         </message>
         <message>
             <source>the circles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Kreise</translation>
         </message>
         <message>
             <source>the floor</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Boden</translation>
         </message>
         <message>
             <source>the leg</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Bein</translation>
         </message>
         <message>
             <source>the slope</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Schräge</translation>
         </message>
         <message>
             <source>the back of the leg</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Rückseite des Beins</translation>
         </message>
         <message>
             <source>the sole</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Sohle</translation>
         </message>
         <message>
             <source>the front of the leg</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Vorderseite des Beins</translation>
         </message>
         <message>
             <source>the top of the foot</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Fußrücken</translation>
         </message>
         <message>
             <source>the bump of the ankle bone</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Hubbel vom Knöchel</translation>
         </message>
         <message>
             <source>the toenail</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Zehennagel</translation>
         </message>
         <message>
             <source>the crease</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Falte</translation>
         </message>
         <message>
             <source>the line above the heel</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linie über der Ferse</translation>
         </message>
         <message>
             <source>the line along the top</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linie über den Fußrücken</translation>
         </message>
         <message>
             <source>the short strokes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die kurzen Striche</translation>
         </message>
     </context>
     <context>

@@ -4665,97 +4665,97 @@
         <message>
             <source>Today: a foot. With a thin pen, draw light guides: three circles for the heel, ball and ankle, then the floor, the leg and a slope.</source>
             <extracomment>Page 243: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: un pie. Con un lápiz fino, dibuja guías suaves: tres círculos para el talón, la planta y el tobillo, y luego el suelo, la pierna y una cuesta.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the back of the leg, thin at the ankle and round at the heel. Then the sole, lifted high in the middle for the arch.</source>
             <extracomment>Page 244: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Dibuja la parte de atrás de la pierna, fina en el tobillo y redonda en el talón. Luego la planta, bien alta en el medio para el arco.</translation>
         </message>
         <message>
             <source>Draw the front of the leg down to the ankle. Curve the top of the foot gently down to the big toe, and round the toe off.</source>
             <extracomment>Page 245: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja la parte de delante de la pierna hasta el tobillo. Haz que el empeine baje suave hasta el dedo gordo, y redondea el dedo.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Add the bump of the ankle bone and a toenail. Draw a little crease where the big toe bends.</source>
             <extracomment>Page 246: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Añade el bulto del hueso del tobillo y una uña. Dibuja una arruguita donde se dobla el dedo gordo.</translation>
         </message>
         <message>
             <source>Press the - button. Finish with a line above the heel for its strong cord, a line along the top of the foot and short strokes above the arch.</source>
             <extracomment>Page 247: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa -. Termina con una línea sobre el talón para el tendón fuerte, una línea a lo largo del empeine y rayitas cortas encima del arco.</translation>
         </message>
         <message>
             <source>the circles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los círculos</translation>
         </message>
         <message>
             <source>the floor</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el suelo</translation>
         </message>
         <message>
             <source>the leg</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la pierna</translation>
         </message>
         <message>
             <source>the slope</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la cuesta</translation>
         </message>
         <message>
             <source>the back of the leg</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la parte de atrás de la pierna</translation>
         </message>
         <message>
             <source>the sole</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la planta</translation>
         </message>
         <message>
             <source>the front of the leg</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la parte de delante de la pierna</translation>
         </message>
         <message>
             <source>the top of the foot</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el empeine</translation>
         </message>
         <message>
             <source>the bump of the ankle bone</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el bulto del tobillo</translation>
         </message>
         <message>
             <source>the toenail</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la uña</translation>
         </message>
         <message>
             <source>the crease</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la arruguita</translation>
         </message>
         <message>
             <source>the line above the heel</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea sobre el talón</translation>
         </message>
         <message>
             <source>the line along the top</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea del empeine</translation>
         </message>
         <message>
             <source>the short strokes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las rayitas cortas</translation>
         </message>
     </context>
     <context>

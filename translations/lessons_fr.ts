@@ -4665,97 +4665,97 @@
         <message>
             <source>Today: a foot. With a thin pen, draw light guides: three circles for the heel, ball and ankle, then the floor, the leg and a slope.</source>
             <extracomment>Page 243: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui : un pied. Avec un stylo fin, trace des guides légers : trois cercles pour le talon, la plante et la cheville, puis le sol, la jambe et une pente.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the back of the leg, thin at the ankle and round at the heel. Then the sole, lifted high in the middle for the arch.</source>
             <extracomment>Page 244: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Dessine l’arrière de la jambe, fin à la cheville et rond au talon. Puis la semelle du pied, bien relevée au milieu pour la voûte.</translation>
         </message>
         <message>
             <source>Draw the front of the leg down to the ankle. Curve the top of the foot gently down to the big toe, and round the toe off.</source>
             <extracomment>Page 245: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine l’avant de la jambe jusqu’à la cheville. Fais descendre le dessus du pied doucement jusqu’au gros orteil, et arrondis l’orteil.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Add the bump of the ankle bone and a toenail. Draw a little crease where the big toe bends.</source>
             <extracomment>Page 246: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Ajoute la bosse de l’os de la cheville et un ongle. Dessine un petit pli là où le gros orteil se plie.</translation>
         </message>
         <message>
             <source>Press the - button. Finish with a line above the heel for its strong cord, a line along the top of the foot and short strokes above the arch.</source>
             <extracomment>Page 247: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur -. Termine par une ligne au-dessus du talon pour le tendon, une ligne le long du dessus du pied et de petits traits au-dessus de la voûte.</translation>
         </message>
         <message>
             <source>the circles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les cercles</translation>
         </message>
         <message>
             <source>the floor</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le sol</translation>
         </message>
         <message>
             <source>the leg</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la jambe</translation>
         </message>
         <message>
             <source>the slope</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la pente</translation>
         </message>
         <message>
             <source>the back of the leg</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’arrière de la jambe</translation>
         </message>
         <message>
             <source>the sole</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la semelle</translation>
         </message>
         <message>
             <source>the front of the leg</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’avant de la jambe</translation>
         </message>
         <message>
             <source>the top of the foot</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le dessus du pied</translation>
         </message>
         <message>
             <source>the bump of the ankle bone</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la bosse de la cheville</translation>
         </message>
         <message>
             <source>the toenail</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’ongle</translation>
         </message>
         <message>
             <source>the crease</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le pli</translation>
         </message>
         <message>
             <source>the line above the heel</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne au-dessus du talon</translation>
         </message>
         <message>
             <source>the line along the top</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne du dessus</translation>
         </message>
         <message>
             <source>the short strokes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les petits traits</translation>
         </message>
     </context>
     <context>
