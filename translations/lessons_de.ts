@@ -4577,87 +4577,87 @@
         <message>
             <source>Today: a waving hand. With a thin pen, draw light guides: a rounded square for the palm, a gentle curve where the fingers start, and two short lines for the wrist.</source>
             <extracomment>Page 238: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: eine winkende Hand. Zeichne mit dünnem Stift leichte Hilfslinien: ein Quadrat mit runden Ecken für die Handfläche, einen sanften Bogen, wo die Finger anfangen, und zwei kurze Linien fürs Handgelenk.</translation>
         </message>
         <message>
             <source>With the Line tool, draw a stick for each finger, fanning out wide; the middle one is longest. Add a thumb stick far out to the side, and two dots on each stick.</source>
             <extracomment>Page 239: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne mit der Linie für jeden Finger einen Stock, weit aufgefächert; der mittlere ist am längsten. Einen Daumenstock weit zur Seite, und zwei Punkte auf jeden Stock.</translation>
         </message>
         <message>
             <source>Press the + button. Draw around each stick to give the fingers their shape, with a round tip at the end. Neighbouring fingers meet at the top of the palm.</source>
             <extracomment>Page 240: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne um jeden Stock herum, damit die Finger ihre Form bekommen, mit einer runden Spitze am Ende. Nachbarfinger treffen sich oben an der Handfläche.</translation>
         </message>
         <message>
             <source>Draw the thumb around its stick: it grows out of a soft pad at the bottom of the palm. Finish the other side of the palm down to the wrist.</source>
             <extracomment>Page 241: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne den Daumen um seinen Stock: Er wächst aus einem weichen Polster unten an der Handfläche. Dann die andere Seite der Handfläche bis zum Handgelenk.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Press the - button: short creases at the finger joints, the three big lines of the palm and the fold at the thumb.</source>
             <extracomment>Page 242: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Drück auf -: kurze Falten an den Fingergelenken, die drei großen Linien der Handfläche und die Falte am Daumen.</translation>
         </message>
         <message>
             <source>the rounded square</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Quadrat</translation>
         </message>
         <message>
             <source>the gentle curve</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der sanfte Bogen</translation>
         </message>
         <message>
             <source>the lines for the wrist</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linien fürs Handgelenk</translation>
         </message>
         <message>
             <source>the stick for each finger</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Stöcke für die Finger</translation>
         </message>
         <message>
             <source>the stick for the thumb</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Stock für den Daumen</translation>
         </message>
         <message>
             <source>the dots</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Punkte</translation>
         </message>
         <message>
             <source>the fingers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Finger</translation>
         </message>
         <message>
             <source>the thumb</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Daumen</translation>
         </message>
         <message>
             <source>the other side of the palm</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die andere Seite der Handfläche</translation>
         </message>
         <message>
             <source>the creases</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Falten</translation>
         </message>
         <message>
             <source>the big lines of the palm</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die großen Linien der Handfläche</translation>
         </message>
         <message>
             <source>the fold at the thumb</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Falte am Daumen</translation>
         </message>
     </context>
     <context>

@@ -4577,87 +4577,87 @@
         <message>
             <source>Today: a waving hand. With a thin pen, draw light guides: a rounded square for the palm, a gentle curve where the fingers start, and two short lines for the wrist.</source>
             <extracomment>Page 238: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: una mano que saluda. Con un lápiz fino, dibuja guías suaves: un cuadrado de esquinas redondas para la palma, una curva suave donde empiezan los dedos y dos rayitas para la muñeca.</translation>
         </message>
         <message>
             <source>With the Line tool, draw a stick for each finger, fanning out wide; the middle one is longest. Add a thumb stick far out to the side, and two dots on each stick.</source>
             <extracomment>Page 239: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Con la herramienta Línea, dibuja un palito para cada dedo, bien abiertos; el del medio es el más largo. Añade un palito para el pulgar muy hacia el lado, y dos puntos en cada palito.</translation>
         </message>
         <message>
             <source>Press the + button. Draw around each stick to give the fingers their shape, with a round tip at the end. Neighbouring fingers meet at the top of the palm.</source>
             <extracomment>Page 240: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Dibuja alrededor de cada palito para dar forma a los dedos, con la punta redonda. Los dedos vecinos se juntan arriba de la palma.</translation>
         </message>
         <message>
             <source>Draw the thumb around its stick: it grows out of a soft pad at the bottom of the palm. Finish the other side of the palm down to the wrist.</source>
             <extracomment>Page 241: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja el pulgar alrededor de su palito: sale de una almohadilla blanda abajo de la palma. Termina el otro lado de la palma hasta la muñeca.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Press the - button: short creases at the finger joints, the three big lines of the palm and the fold at the thumb.</source>
             <extracomment>Page 242: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Pulsa -: arruguitas en las articulaciones de los dedos, las tres líneas grandes de la palma y el pliegue del pulgar.</translation>
         </message>
         <message>
             <source>the rounded square</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el cuadrado</translation>
         </message>
         <message>
             <source>the gentle curve</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la curva suave</translation>
         </message>
         <message>
             <source>the lines for the wrist</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las rayitas de la muñeca</translation>
         </message>
         <message>
             <source>the stick for each finger</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el palito de cada dedo</translation>
         </message>
         <message>
             <source>the stick for the thumb</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el palito del pulgar</translation>
         </message>
         <message>
             <source>the dots</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los puntos</translation>
         </message>
         <message>
             <source>the fingers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los dedos</translation>
         </message>
         <message>
             <source>the thumb</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el pulgar</translation>
         </message>
         <message>
             <source>the other side of the palm</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el otro lado de la palma</translation>
         </message>
         <message>
             <source>the creases</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las arruguitas</translation>
         </message>
         <message>
             <source>the big lines of the palm</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las líneas grandes de la palma</translation>
         </message>
         <message>
             <source>the fold at the thumb</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el pliegue del pulgar</translation>
         </message>
     </context>
     <context>

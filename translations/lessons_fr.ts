@@ -4577,87 +4577,87 @@
         <message>
             <source>Today: a waving hand. With a thin pen, draw light guides: a rounded square for the palm, a gentle curve where the fingers start, and two short lines for the wrist.</source>
             <extracomment>Page 238: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui : une main qui fait coucou. Avec un stylo fin, trace des guides légers : un carré aux coins ronds pour la paume, une courbe douce là où partent les doigts, et deux petites lignes pour le poignet.</translation>
         </message>
         <message>
             <source>With the Line tool, draw a stick for each finger, fanning out wide; the middle one is longest. Add a thumb stick far out to the side, and two dots on each stick.</source>
             <extracomment>Page 239: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Avec l’outil Trait, trace un bâton pour chaque doigt, bien écartés ; celui du milieu est le plus long. Ajoute un bâton pour le pouce loin sur le côté, et deux points sur chaque bâton.</translation>
         </message>
         <message>
             <source>Press the + button. Draw around each stick to give the fingers their shape, with a round tip at the end. Neighbouring fingers meet at the top of the palm.</source>
             <extracomment>Page 240: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Dessine autour de chaque bâton pour donner leur forme aux doigts, avec un bout rond. Les doigts voisins se rejoignent en haut de la paume.</translation>
         </message>
         <message>
             <source>Draw the thumb around its stick: it grows out of a soft pad at the bottom of the palm. Finish the other side of the palm down to the wrist.</source>
             <extracomment>Page 241: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine le pouce autour de son bâton : il sort d’un coussin tout doux en bas de la paume. Termine l’autre côté de la paume jusqu’au poignet.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Press the - button: short creases at the finger joints, the three big lines of the palm and the fold at the thumb.</source>
             <extracomment>Page 242: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Appuie sur - : de petits plis aux articulations des doigts, les trois grandes lignes de la paume et le pli du pouce.</translation>
         </message>
         <message>
             <source>the rounded square</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le carré aux coins ronds</translation>
         </message>
         <message>
             <source>the gentle curve</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la courbe douce</translation>
         </message>
         <message>
             <source>the lines for the wrist</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les lignes du poignet</translation>
         </message>
         <message>
             <source>the stick for each finger</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le bâton de chaque doigt</translation>
         </message>
         <message>
             <source>the stick for the thumb</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le bâton du pouce</translation>
         </message>
         <message>
             <source>the dots</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les points</translation>
         </message>
         <message>
             <source>the fingers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les doigts</translation>
         </message>
         <message>
             <source>the thumb</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le pouce</translation>
         </message>
         <message>
             <source>the other side of the palm</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’autre côté de la paume</translation>
         </message>
         <message>
             <source>the creases</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les petits plis</translation>
         </message>
         <message>
             <source>the big lines of the palm</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les grandes lignes de la paume</translation>
         </message>
         <message>
             <source>the fold at the thumb</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le pli du pouce</translation>
         </message>
     </context>
     <context>
