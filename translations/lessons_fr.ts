@@ -4434,142 +4434,142 @@
         <message>
             <source>Today: a face. With a thin pen, draw light guides: a big egg shape, wide at the top and narrow at the chin, and a line down the middle.</source>
             <extracomment>Page 231: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui : un visage. Avec un stylo fin, trace des guides légers : un grand œuf, large en haut et étroit au menton, et une ligne qui descend au milieu.</translation>
         </message>
         <message>
             <source>Line tool: an eye line halfway down, cut into five equal parts. Below it, a nose line and a mouth line.</source>
             <extracomment>Page 232: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Outil Trait : une ligne des yeux à mi-hauteur, coupée en cinq parts égales. En dessous, une ligne du nez et une ligne de la bouche.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the face over the egg: soft cheeks down to a round chin. Add the ears between the eye and nose lines.</source>
             <extracomment>Page 233: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Dessine le visage sur l’œuf : des joues douces jusqu’à un menton rond. Ajoute les oreilles entre la ligne des yeux et celle du nez.</translation>
         </message>
         <message>
             <source>Oval tool: a small circle in the second and fourth parts of the eye line. Pen: an almond eye round each, and brows.</source>
             <extracomment>Page 234: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Outil Ovale : un petit cercle dans la 2e et la 4e part de la ligne des yeux. Stylo : un œil en amande autour de chacun, et les sourcils.</translation>
         </message>
         <message>
             <source>Draw the side of the nose, its tip and nostrils on the nose line. Draw the lips on the mouth line, as wide as the middle of the eyes.</source>
             <extracomment>Page 235: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine le côté du nez, le bout et les narines sur la ligne du nez. Dessine les lèvres sur la ligne de la bouche, aussi larges que le milieu des yeux.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw the hair a little outside the face, the neck with two lines down from the jaw, and the shoulders.</source>
             <extracomment>Page 236: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Dessine les cheveux un peu autour du visage, le cou avec deux lignes qui descendent de la mâchoire, et les épaules.</translation>
         </message>
         <message>
             <source>Colour in the pupils. Draw a fold above each eye and a shadow under the lip. Last, pick the brown for strands in the hair.</source>
             <extracomment>Page 237: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Colorie les pupilles. Dessine un pli au-dessus de chaque œil et une ombre sous la lèvre. Pour finir, prends le marron pour des mèches dans les cheveux.</translation>
         </message>
         <message>
             <source>the egg shape</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’œuf</translation>
         </message>
         <message>
             <source>the line down the middle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne du milieu</translation>
         </message>
         <message>
             <source>the eye line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne des yeux</translation>
         </message>
         <message>
             <source>the nose line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne du nez</translation>
         </message>
         <message>
             <source>the mouth line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne de la bouche</translation>
         </message>
         <message>
             <source>the face</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le visage</translation>
         </message>
         <message>
             <source>the ears</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les oreilles</translation>
         </message>
         <message>
             <source>the small circles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les petits cercles</translation>
         </message>
         <message>
             <source>the almond eyes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les yeux en amande</translation>
         </message>
         <message>
             <source>the brows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les sourcils</translation>
         </message>
         <message>
             <source>the side of the nose</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le côté du nez</translation>
         </message>
         <message>
             <source>the tip</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le bout du nez</translation>
         </message>
         <message>
             <source>the nostrils</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les narines</translation>
         </message>
         <message>
             <source>the lips</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les lèvres</translation>
         </message>
         <message>
             <source>the hair</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les cheveux</translation>
         </message>
         <message>
             <source>the neck</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le cou</translation>
         </message>
         <message>
             <source>the shoulders</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les épaules</translation>
         </message>
         <message>
             <source>the pupils</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les pupilles</translation>
         </message>
         <message>
             <source>the folds</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les plis</translation>
         </message>
         <message>
             <source>the shadow under the lip</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’ombre sous la lèvre</translation>
         </message>
         <message>
             <source>the strands</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les mèches</translation>
         </message>
     </context>
     <context>
@@ -5032,7 +5032,7 @@
         <message>
             <source>Today: a nose. With a thin pen, draw light guides: three Oval tool circles, the middle one bigger, and a middle, a brow and a base line.</source>
             <extracomment>Page 264: step 1 of 5</extracomment>
-            <translation>Aujourd’hui : un nez. Avec un stylo fin, trace des guides légers : trois cercles à l’outil Ovale, celui du milieu plus grand, puis une ligne au milieu, une pour les sourcils et une pour la base.</translation>
+            <translation>Aujourd’hui : un nez. Avec un stylo fin, trace des guides légers : trois cercles à l’outil Ovale, celui du milieu plus grand, puis les lignes du milieu, des sourcils et de la base.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the inner ends of the eyebrows. Let each one curve down into a side of the nose, down to the circles.</source>
