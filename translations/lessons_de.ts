@@ -4178,152 +4178,152 @@
         <message>
             <source>Today: a building. With a thin pen, draw light guides: a tall box for the front, slanting lines from its right corners, and lines for the ground and the ground floor.</source>
             <extracomment>Page 219: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: ein Haus in der Stadt. Zeichne mit dünnem Stift leichte Hilfslinien: ein hohes Kästchen für die Vorderseite, schräge Linien von seinen rechten Ecken, und Linien für den Boden und das Erdgeschoss.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the front and the side of the building. Join the top corners for the flat roof, and go over the ground line.</source>
             <extracomment>Page 220: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne die Vorderseite und die Seite des Hauses. Verbinde die oberen Ecken zum flachen Dach und fahre die Bodenlinie nach.</translation>
         </message>
         <message>
             <source>Draw a band along the top and another above the ground floor. Take them round the side too. Add a little room on the roof.</source>
             <extracomment>Page 221: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne oben ein Band entlang und noch eins über dem Erdgeschoss. Führ sie auch um die Seite herum. Setz ein kleines Zimmer aufs Dach.</translation>
         </message>
         <message>
             <source>Draw four windows on each floor, all the same size and in straight rows. On the side they slant like the roof. Add a tree on the left.</source>
             <extracomment>Page 222: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne vier Fenster in jedes Stockwerk, alle gleich groß und in geraden Reihen. An der Seite sind sie schräg wie das Dach. Links kommt ein Baum hin.</translation>
         </message>
         <message>
             <source>Draw the door in the middle of the ground floor and a big shop window on each side of it, and one on the side wall. Add a wavy shade above them, like a little roof.</source>
             <extracomment>Page 223: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne die Tür in die Mitte des Erdgeschosses, an jede Seite ein großes Schaufenster und eins an die Seitenwand. Darüber ein welliges Vordach, wie ein kleines Dach.</translation>
         </message>
         <message>
             <source>Press the - button. Split the windows into panes and give each a sill. Add a knob on the door. Last, pick the red for stripes on the shade.</source>
             <extracomment>Page 224: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf -. Teil die Fenster in Scheiben und gib jedem ein Fensterbrett. Ein Knauf an die Tür. Zum Schluss nimm Rot für Streifen auf dem Vordach.</translation>
         </message>
         <message>
             <source>Pick the black again: the edge of the pavement along the bottom, a street lamp and a window in the little room. Last, pick the brown for branches in the tree.</source>
             <extracomment>Page 225: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nimm wieder Schwarz: unten die Kante vom Gehweg, eine Straßenlaterne und ein Fenster im kleinen Zimmer. Zum Schluss nimm Braun für Äste im Baum.</translation>
         </message>
         <message>
             <source>the tall box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das hohe Kästchen</translation>
         </message>
         <message>
             <source>the slanting lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die schrägen Linien</translation>
         </message>
         <message>
             <source>the line for the ground</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linie für den Boden</translation>
         </message>
         <message>
             <source>the line for the ground floor</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linie fürs Erdgeschoss</translation>
         </message>
         <message>
             <source>the front</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Vorderseite</translation>
         </message>
         <message>
             <source>the side</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Seite</translation>
         </message>
         <message>
             <source>the roof</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Dach</translation>
         </message>
         <message>
             <source>the ground line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Bodenlinie</translation>
         </message>
         <message>
             <source>the bands</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Bänder</translation>
         </message>
         <message>
             <source>the little room</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das kleine Zimmer</translation>
         </message>
         <message>
             <source>the windows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Fenster</translation>
         </message>
         <message>
             <source>the tree</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Baum</translation>
         </message>
         <message>
             <source>the door</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Tür</translation>
         </message>
         <message>
             <source>the shop windows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Schaufenster</translation>
         </message>
         <message>
             <source>the shade</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Vordach</translation>
         </message>
         <message>
             <source>the panes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Scheiben</translation>
         </message>
         <message>
             <source>the sills</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Fensterbretter</translation>
         </message>
         <message>
             <source>the knob</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Knauf</translation>
         </message>
         <message>
             <source>the stripes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Streifen</translation>
         </message>
         <message>
             <source>the edge of the pavement</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Kante vom Gehweg</translation>
         </message>
         <message>
             <source>the street lamp</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Straßenlaterne</translation>
         </message>
         <message>
             <source>the window in the little room</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Fenster im kleinen Zimmer</translation>
         </message>
         <message>
             <source>the branches</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Äste</translation>
         </message>
     </context>
     <context>
@@ -4331,102 +4331,102 @@
         <message>
             <source>Today: mountains. With a thin pen, draw light guides: a tall triangle, a smaller one on each side and a curve for the hills.</source>
             <extracomment>Page 226: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: Berge. Zeichne mit dünnem Stift leichte Hilfslinien: ein hohes Dreieck, an jeder Seite ein kleineres und einen Bogen für die Hügel.</translation>
         </message>
         <message>
             <source>Press the + button. Go over the guides with a jagged line. Stop the side mountains at the big one, and stop everything at the hills.</source>
             <extracomment>Page 227: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Fahre die Hilfslinien mit einer zackigen Linie nach. Hör mit den Seitenbergen am großen Berg auf und mit allem an den Hügeln.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw snow on the tops with a zigzag edge, lines down the slopes and a cloud.</source>
             <extracomment>Page 228: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Zeichne Schnee auf die Gipfel mit einem Zickzackrand, Linien die Hänge hinunter und eine Wolke.</translation>
         </message>
         <message>
             <source>Draw a second hill in front and a lake at the bottom. Pick the green for pine trees with zigzag sides between the hills.</source>
             <extracomment>Page 229: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne vorn einen zweiten Hügel und unten einen See. Nimm Grün für Tannen mit Zickzackseiten zwischen den Hügeln.</translation>
         </message>
         <message>
             <source>Pick the orange for a sun with the Oval tool, and its rays. Add a few black birds, then light blue ripples on the lake.</source>
             <extracomment>Page 230: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nimm Orange für eine Sonne mit dem Oval und ihre Strahlen. Dazu ein paar schwarze Vögel und dann hellblaue Wellen auf dem See.</translation>
         </message>
         <message>
             <source>the tall triangle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das hohe Dreieck</translation>
         </message>
         <message>
             <source>the smaller ones</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die kleineren Dreiecke</translation>
         </message>
         <message>
             <source>the curve for the hills</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Bogen für die Hügel</translation>
         </message>
         <message>
             <source>the big mountain</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der große Berg</translation>
         </message>
         <message>
             <source>the side mountains</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Seitenberge</translation>
         </message>
         <message>
             <source>the hills</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Hügel</translation>
         </message>
         <message>
             <source>the snow</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Schnee</translation>
         </message>
         <message>
             <source>the lines down the slopes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linien an den Hängen</translation>
         </message>
         <message>
             <source>the cloud</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Wolke</translation>
         </message>
         <message>
             <source>the second hill</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der zweite Hügel</translation>
         </message>
         <message>
             <source>the lake</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der See</translation>
         </message>
         <message>
             <source>the pine trees</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Tannen</translation>
         </message>
         <message>
             <source>the sun</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Sonne</translation>
         </message>
         <message>
             <source>the birds</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Vögel</translation>
         </message>
         <message>
             <source>the ripples</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Wellen</translation>
         </message>
     </context>
     <context>

@@ -4178,152 +4178,152 @@
         <message>
             <source>Today: a building. With a thin pen, draw light guides: a tall box for the front, slanting lines from its right corners, and lines for the ground and the ground floor.</source>
             <extracomment>Page 219: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: un edificio. Con un lápiz fino, dibuja guías suaves: una caja alta para la fachada, líneas inclinadas desde sus esquinas de la derecha, y líneas para el suelo y la planta baja.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the front and the side of the building. Join the top corners for the flat roof, and go over the ground line.</source>
             <extracomment>Page 220: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Dibuja la fachada y el lado del edificio. Une las esquinas de arriba para el tejado plano y repasa la línea del suelo.</translation>
         </message>
         <message>
             <source>Draw a band along the top and another above the ground floor. Take them round the side too. Add a little room on the roof.</source>
             <extracomment>Page 221: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja una franja por arriba y otra encima de la planta baja. Llévalas también por el lado. Añade un cuartito en el tejado.</translation>
         </message>
         <message>
             <source>Draw four windows on each floor, all the same size and in straight rows. On the side they slant like the roof. Add a tree on the left.</source>
             <extracomment>Page 222: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja cuatro ventanas en cada piso, todas del mismo tamaño y en filas rectas. En el lado se inclinan como el tejado. Añade un árbol a la izquierda.</translation>
         </message>
         <message>
             <source>Draw the door in the middle of the ground floor and a big shop window on each side of it, and one on the side wall. Add a wavy shade above them, like a little roof.</source>
             <extracomment>Page 223: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja la puerta en el centro de la planta baja, un escaparate grande a cada lado y otro en la pared del lado. Añade un toldo ondulado encima, como un tejadito.</translation>
         </message>
         <message>
             <source>Press the - button. Split the windows into panes and give each a sill. Add a knob on the door. Last, pick the red for stripes on the shade.</source>
             <extracomment>Page 224: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa -. Divide las ventanas en cristales y pon a cada una un alféizar. Añade un pomo a la puerta. Al final, elige el rojo para rayas en el toldo.</translation>
         </message>
         <message>
             <source>Pick the black again: the edge of the pavement along the bottom, a street lamp and a window in the little room. Last, pick the brown for branches in the tree.</source>
             <extracomment>Page 225: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vuelve al negro: el borde de la acera abajo, una farola y una ventana en el cuartito. Al final, elige el marrón para ramas en el árbol.</translation>
         </message>
         <message>
             <source>the tall box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la caja alta</translation>
         </message>
         <message>
             <source>the slanting lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las líneas inclinadas</translation>
         </message>
         <message>
             <source>the line for the ground</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea para el suelo</translation>
         </message>
         <message>
             <source>the line for the ground floor</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea de la planta baja</translation>
         </message>
         <message>
             <source>the front</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la fachada</translation>
         </message>
         <message>
             <source>the side</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el lado</translation>
         </message>
         <message>
             <source>the roof</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el tejado</translation>
         </message>
         <message>
             <source>the ground line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea del suelo</translation>
         </message>
         <message>
             <source>the bands</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las franjas</translation>
         </message>
         <message>
             <source>the little room</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el cuartito</translation>
         </message>
         <message>
             <source>the windows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las ventanas</translation>
         </message>
         <message>
             <source>the tree</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el árbol</translation>
         </message>
         <message>
             <source>the door</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la puerta</translation>
         </message>
         <message>
             <source>the shop windows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los escaparates</translation>
         </message>
         <message>
             <source>the shade</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el toldo</translation>
         </message>
         <message>
             <source>the panes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los cristales</translation>
         </message>
         <message>
             <source>the sills</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los alféizares</translation>
         </message>
         <message>
             <source>the knob</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el pomo</translation>
         </message>
         <message>
             <source>the stripes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las rayas</translation>
         </message>
         <message>
             <source>the edge of the pavement</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el borde de la acera</translation>
         </message>
         <message>
             <source>the street lamp</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la farola</translation>
         </message>
         <message>
             <source>the window in the little room</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ventana del cuartito</translation>
         </message>
         <message>
             <source>the branches</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las ramas</translation>
         </message>
     </context>
     <context>
@@ -4331,102 +4331,102 @@
         <message>
             <source>Today: mountains. With a thin pen, draw light guides: a tall triangle, a smaller one on each side and a curve for the hills.</source>
             <extracomment>Page 226: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: montañas. Con un lápiz fino, dibuja guías suaves: un triángulo alto, uno más pequeño a cada lado y una curva para las colinas.</translation>
         </message>
         <message>
             <source>Press the + button. Go over the guides with a jagged line. Stop the side mountains at the big one, and stop everything at the hills.</source>
             <extracomment>Page 227: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Repasa las guías con una línea de picos. Para las montañas de los lados en la grande, y para todo en las colinas.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw snow on the tops with a zigzag edge, lines down the slopes and a cloud.</source>
             <extracomment>Page 228: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Dibuja nieve en las cimas con un borde en zigzag, líneas que bajan por las laderas y una nube.</translation>
         </message>
         <message>
             <source>Draw a second hill in front and a lake at the bottom. Pick the green for pine trees with zigzag sides between the hills.</source>
             <extracomment>Page 229: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja una segunda colina delante y un lago abajo. Elige el verde para pinos con lados en zigzag entre las colinas.</translation>
         </message>
         <message>
             <source>Pick the orange for a sun with the Oval tool, and its rays. Add a few black birds, then light blue ripples on the lake.</source>
             <extracomment>Page 230: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elige el naranja para un sol con el Óvalo, y sus rayos. Añade unos pájaros negros y luego ondas azul claro en el lago.</translation>
         </message>
         <message>
             <source>the tall triangle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el triángulo alto</translation>
         </message>
         <message>
             <source>the smaller ones</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los más pequeños</translation>
         </message>
         <message>
             <source>the curve for the hills</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la curva de las colinas</translation>
         </message>
         <message>
             <source>the big mountain</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la montaña grande</translation>
         </message>
         <message>
             <source>the side mountains</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las montañas de los lados</translation>
         </message>
         <message>
             <source>the hills</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las colinas</translation>
         </message>
         <message>
             <source>the snow</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la nieve</translation>
         </message>
         <message>
             <source>the lines down the slopes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las líneas de las laderas</translation>
         </message>
         <message>
             <source>the cloud</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la nube</translation>
         </message>
         <message>
             <source>the second hill</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la segunda colina</translation>
         </message>
         <message>
             <source>the lake</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el lago</translation>
         </message>
         <message>
             <source>the pine trees</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los pinos</translation>
         </message>
         <message>
             <source>the sun</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el sol</translation>
         </message>
         <message>
             <source>the birds</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los pájaros</translation>
         </message>
         <message>
             <source>the ripples</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las ondas</translation>
         </message>
     </context>
     <context>

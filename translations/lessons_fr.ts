@@ -4178,152 +4178,152 @@
         <message>
             <source>Today: a building. With a thin pen, draw light guides: a tall box for the front, slanting lines from its right corners, and lines for the ground and the ground floor.</source>
             <extracomment>Page 219: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui : un immeuble. Avec un stylo fin, trace des guides légers : une boîte haute pour la façade, des lignes penchées depuis ses coins de droite, et des lignes pour le sol et le rez-de-chaussée.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the front and the side of the building. Join the top corners for the flat roof, and go over the ground line.</source>
             <extracomment>Page 220: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Dessine la façade et le côté de l’immeuble. Relie les coins du haut pour le toit plat, et repasse la ligne du sol.</translation>
         </message>
         <message>
             <source>Draw a band along the top and another above the ground floor. Take them round the side too. Add a little room on the roof.</source>
             <extracomment>Page 221: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine une bande tout en haut et une autre au-dessus du rez-de-chaussée. Fais-les aussi passer sur le côté. Ajoute une petite pièce sur le toit.</translation>
         </message>
         <message>
             <source>Draw four windows on each floor, all the same size and in straight rows. On the side they slant like the roof. Add a tree on the left.</source>
             <extracomment>Page 222: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine quatre fenêtres à chaque étage, toutes pareilles et bien en rangs. Sur le côté, elles penchent comme le toit. Ajoute un arbre à gauche.</translation>
         </message>
         <message>
             <source>Draw the door in the middle of the ground floor and a big shop window on each side of it, and one on the side wall. Add a wavy shade above them, like a little roof.</source>
             <extracomment>Page 223: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine la porte au milieu du rez-de-chaussée, une grande vitrine de chaque côté, et une sur le mur du côté. Ajoute un store ondulé au-dessus, comme un petit toit.</translation>
         </message>
         <message>
             <source>Press the - button. Split the windows into panes and give each a sill. Add a knob on the door. Last, pick the red for stripes on the shade.</source>
             <extracomment>Page 224: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur -. Partage les fenêtres en carreaux et donne un rebord à chacune. Ajoute une poignée à la porte. Pour finir, prends le rouge pour des rayures sur le store.</translation>
         </message>
         <message>
             <source>Pick the black again: the edge of the pavement along the bottom, a street lamp and a window in the little room. Last, pick the brown for branches in the tree.</source>
             <extracomment>Page 225: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Reprends le noir : le bord du trottoir tout en bas, un réverbère et une fenêtre dans la petite pièce. Pour finir, prends le marron pour des branches dans l’arbre.</translation>
         </message>
         <message>
             <source>the tall box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la boîte haute</translation>
         </message>
         <message>
             <source>the slanting lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les lignes penchées</translation>
         </message>
         <message>
             <source>the line for the ground</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne pour le sol</translation>
         </message>
         <message>
             <source>the line for the ground floor</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne du rez-de-chaussée</translation>
         </message>
         <message>
             <source>the front</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la façade</translation>
         </message>
         <message>
             <source>the side</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le côté</translation>
         </message>
         <message>
             <source>the roof</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le toit</translation>
         </message>
         <message>
             <source>the ground line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne du sol</translation>
         </message>
         <message>
             <source>the bands</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les bandes</translation>
         </message>
         <message>
             <source>the little room</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la petite pièce</translation>
         </message>
         <message>
             <source>the windows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les fenêtres</translation>
         </message>
         <message>
             <source>the tree</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’arbre</translation>
         </message>
         <message>
             <source>the door</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la porte</translation>
         </message>
         <message>
             <source>the shop windows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les vitrines</translation>
         </message>
         <message>
             <source>the shade</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le store</translation>
         </message>
         <message>
             <source>the panes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les carreaux</translation>
         </message>
         <message>
             <source>the sills</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les rebords</translation>
         </message>
         <message>
             <source>the knob</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la poignée</translation>
         </message>
         <message>
             <source>the stripes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les rayures</translation>
         </message>
         <message>
             <source>the edge of the pavement</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le bord du trottoir</translation>
         </message>
         <message>
             <source>the street lamp</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le réverbère</translation>
         </message>
         <message>
             <source>the window in the little room</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la fenêtre de la petite pièce</translation>
         </message>
         <message>
             <source>the branches</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les branches</translation>
         </message>
     </context>
     <context>
@@ -4331,102 +4331,102 @@
         <message>
             <source>Today: mountains. With a thin pen, draw light guides: a tall triangle, a smaller one on each side and a curve for the hills.</source>
             <extracomment>Page 226: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui : des montagnes. Avec un stylo fin, trace des guides légers : un grand triangle, un plus petit de chaque côté et une courbe pour les collines.</translation>
         </message>
         <message>
             <source>Press the + button. Go over the guides with a jagged line. Stop the side mountains at the big one, and stop everything at the hills.</source>
             <extracomment>Page 227: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Repasse les guides avec une ligne en dents de scie. Arrête les montagnes des côtés à la grande, et arrête tout aux collines.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw snow on the tops with a zigzag edge, lines down the slopes and a cloud.</source>
             <extracomment>Page 228: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Dessine de la neige sur les sommets avec un bord en zigzag, des lignes qui descendent les pentes et un nuage.</translation>
         </message>
         <message>
             <source>Draw a second hill in front and a lake at the bottom. Pick the green for pine trees with zigzag sides between the hills.</source>
             <extracomment>Page 229: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine une deuxième colline devant et un lac en bas. Prends le vert pour des sapins aux côtés en zigzag entre les collines.</translation>
         </message>
         <message>
             <source>Pick the orange for a sun with the Oval tool, and its rays. Add a few black birds, then light blue ripples on the lake.</source>
             <extracomment>Page 230: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Prends l’orange pour un soleil à l’outil Ovale, avec ses rayons. Ajoute quelques oiseaux noirs, puis des vaguelettes bleu clair sur le lac.</translation>
         </message>
         <message>
             <source>the tall triangle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le grand triangle</translation>
         </message>
         <message>
             <source>the smaller ones</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les plus petits</translation>
         </message>
         <message>
             <source>the curve for the hills</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la courbe des collines</translation>
         </message>
         <message>
             <source>the big mountain</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la grande montagne</translation>
         </message>
         <message>
             <source>the side mountains</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les montagnes des côtés</translation>
         </message>
         <message>
             <source>the hills</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les collines</translation>
         </message>
         <message>
             <source>the snow</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la neige</translation>
         </message>
         <message>
             <source>the lines down the slopes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les lignes sur les pentes</translation>
         </message>
         <message>
             <source>the cloud</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le nuage</translation>
         </message>
         <message>
             <source>the second hill</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la deuxième colline</translation>
         </message>
         <message>
             <source>the lake</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le lac</translation>
         </message>
         <message>
             <source>the pine trees</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les sapins</translation>
         </message>
         <message>
             <source>the sun</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le soleil</translation>
         </message>
         <message>
             <source>the birds</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les oiseaux</translation>
         </message>
         <message>
             <source>the ripples</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les vaguelettes</translation>
         </message>
     </context>
     <context>
