@@ -4178,152 +4178,152 @@
         <message>
             <source>Today: a building. With a thin pen, draw light guides: a tall box for the front, slanting lines from its right corners, and lines for the ground and the ground floor.</source>
             <extracomment>Page 219: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: un edificio. Con un lápiz fino, dibuja guías suaves: una caja alta para la fachada, líneas inclinadas desde sus esquinas de la derecha, y líneas para el suelo y la planta baja.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the front and the side of the building. Join the top corners for the flat roof, and go over the ground line.</source>
             <extracomment>Page 220: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Dibuja la fachada y el lado del edificio. Une las esquinas de arriba para el tejado plano y repasa la línea del suelo.</translation>
         </message>
         <message>
             <source>Draw a band along the top and another above the ground floor. Take them round the side too. Add a little room on the roof.</source>
             <extracomment>Page 221: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja una franja por arriba y otra encima de la planta baja. Llévalas también por el lado. Añade un cuartito en el tejado.</translation>
         </message>
         <message>
             <source>Draw four windows on each floor, all the same size and in straight rows. On the side they slant like the roof. Add a tree on the left.</source>
             <extracomment>Page 222: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja cuatro ventanas en cada piso, todas del mismo tamaño y en filas rectas. En el lado se inclinan como el tejado. Añade un árbol a la izquierda.</translation>
         </message>
         <message>
             <source>Draw the door in the middle of the ground floor and a big shop window on each side of it, and one on the side wall. Add a wavy shade above them, like a little roof.</source>
             <extracomment>Page 223: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja la puerta en el centro de la planta baja, un escaparate grande a cada lado y otro en la pared del lado. Añade un toldo ondulado encima, como un tejadito.</translation>
         </message>
         <message>
             <source>Press the - button. Split the windows into panes and give each a sill. Add a knob on the door. Last, pick the red for stripes on the shade.</source>
             <extracomment>Page 224: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa -. Divide las ventanas en cristales y pon a cada una un alféizar. Añade un pomo a la puerta. Al final, elige el rojo para rayas en el toldo.</translation>
         </message>
         <message>
             <source>Pick the black again: the edge of the pavement along the bottom, a street lamp and a window in the little room. Last, pick the brown for branches in the tree.</source>
             <extracomment>Page 225: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vuelve al negro: el borde de la acera abajo, una farola y una ventana en el cuartito. Al final, elige el marrón para ramas en el árbol.</translation>
         </message>
         <message>
             <source>the tall box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la caja alta</translation>
         </message>
         <message>
             <source>the slanting lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las líneas inclinadas</translation>
         </message>
         <message>
             <source>the line for the ground</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea para el suelo</translation>
         </message>
         <message>
             <source>the line for the ground floor</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea de la planta baja</translation>
         </message>
         <message>
             <source>the front</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la fachada</translation>
         </message>
         <message>
             <source>the side</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el lado</translation>
         </message>
         <message>
             <source>the roof</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el tejado</translation>
         </message>
         <message>
             <source>the ground line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea del suelo</translation>
         </message>
         <message>
             <source>the bands</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las franjas</translation>
         </message>
         <message>
             <source>the little room</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el cuartito</translation>
         </message>
         <message>
             <source>the windows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las ventanas</translation>
         </message>
         <message>
             <source>the tree</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el árbol</translation>
         </message>
         <message>
             <source>the door</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la puerta</translation>
         </message>
         <message>
             <source>the shop windows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los escaparates</translation>
         </message>
         <message>
             <source>the shade</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el toldo</translation>
         </message>
         <message>
             <source>the panes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los cristales</translation>
         </message>
         <message>
             <source>the sills</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los alféizares</translation>
         </message>
         <message>
             <source>the knob</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el pomo</translation>
         </message>
         <message>
             <source>the stripes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las rayas</translation>
         </message>
         <message>
             <source>the edge of the pavement</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el borde de la acera</translation>
         </message>
         <message>
             <source>the street lamp</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la farola</translation>
         </message>
         <message>
             <source>the window in the little room</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ventana del cuartito</translation>
         </message>
         <message>
             <source>the branches</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las ramas</translation>
         </message>
     </context>
     <context>
@@ -4331,102 +4331,102 @@
         <message>
             <source>Today: mountains. With a thin pen, draw light guides: a tall triangle, a smaller one on each side and a curve for the hills.</source>
             <extracomment>Page 226: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: montañas. Con un lápiz fino, dibuja guías suaves: un triángulo alto, uno más pequeño a cada lado y una curva para las colinas.</translation>
         </message>
         <message>
             <source>Press the + button. Go over the guides with a jagged line. Stop the side mountains at the big one, and stop everything at the hills.</source>
             <extracomment>Page 227: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Repasa las guías con una línea de picos. Para las montañas de los lados en la grande, y para todo en las colinas.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw snow on the tops with a zigzag edge, lines down the slopes and a cloud.</source>
             <extracomment>Page 228: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Dibuja nieve en las cimas con un borde en zigzag, líneas que bajan por las laderas y una nube.</translation>
         </message>
         <message>
             <source>Draw a second hill in front and a lake at the bottom. Pick the green for pine trees with zigzag sides between the hills.</source>
             <extracomment>Page 229: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja una segunda colina delante y un lago abajo. Elige el verde para pinos con lados en zigzag entre las colinas.</translation>
         </message>
         <message>
             <source>Pick the orange for a sun with the Oval tool, and its rays. Add a few black birds, then light blue ripples on the lake.</source>
             <extracomment>Page 230: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elige el naranja para un sol con el Óvalo, y sus rayos. Añade unos pájaros negros y luego ondas azul claro en el lago.</translation>
         </message>
         <message>
             <source>the tall triangle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el triángulo alto</translation>
         </message>
         <message>
             <source>the smaller ones</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los más pequeños</translation>
         </message>
         <message>
             <source>the curve for the hills</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la curva de las colinas</translation>
         </message>
         <message>
             <source>the big mountain</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la montaña grande</translation>
         </message>
         <message>
             <source>the side mountains</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las montañas de los lados</translation>
         </message>
         <message>
             <source>the hills</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las colinas</translation>
         </message>
         <message>
             <source>the snow</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la nieve</translation>
         </message>
         <message>
             <source>the lines down the slopes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las líneas de las laderas</translation>
         </message>
         <message>
             <source>the cloud</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la nube</translation>
         </message>
         <message>
             <source>the second hill</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la segunda colina</translation>
         </message>
         <message>
             <source>the lake</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el lago</translation>
         </message>
         <message>
             <source>the pine trees</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los pinos</translation>
         </message>
         <message>
             <source>the sun</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el sol</translation>
         </message>
         <message>
             <source>the birds</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los pájaros</translation>
         </message>
         <message>
             <source>the ripples</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las ondas</translation>
         </message>
     </context>
     <context>
@@ -4434,142 +4434,142 @@
         <message>
             <source>Today: a face. With a thin pen, draw light guides: a big egg shape, wide at the top and narrow at the chin, and a line down the middle.</source>
             <extracomment>Page 231: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: una cara. Con un lápiz fino, dibuja guías suaves: un huevo grande, ancho arriba y estrecho en la barbilla, y una línea que baja por el medio.</translation>
         </message>
         <message>
             <source>Line tool: an eye line halfway down, cut into five equal parts. Below it, a nose line and a mouth line.</source>
             <extracomment>Page 232: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Herramienta Línea: una línea de los ojos a media altura, dividida en cinco partes iguales. Debajo, una línea para la nariz y otra para la boca.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the face over the egg: soft cheeks down to a round chin. Add the ears between the eye and nose lines.</source>
             <extracomment>Page 233: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Dibuja la cara sobre el huevo: mejillas suaves hasta una barbilla redonda. Añade las orejas entre la línea de los ojos y la de la nariz.</translation>
         </message>
         <message>
             <source>Oval tool: a small circle in the second and fourth parts of the eye line. Pen: an almond eye round each, and brows.</source>
             <extracomment>Page 234: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Óvalo: un círculo pequeño en la segunda y la cuarta parte de la línea de los ojos. Lápiz: un ojo de almendra alrededor de cada uno, y las cejas.</translation>
         </message>
         <message>
             <source>Draw the side of the nose, its tip and nostrils on the nose line. Draw the lips on the mouth line, as wide as the middle of the eyes.</source>
             <extracomment>Page 235: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja el lado de la nariz, la punta y los orificios en la línea de la nariz. Dibuja los labios en la línea de la boca, tan anchos como el centro de los ojos.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw the hair a little outside the face, the neck with two lines down from the jaw, and the shoulders.</source>
             <extracomment>Page 236: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Dibuja el pelo un poco por fuera de la cara, el cuello con dos líneas que bajan de la mandíbula, y los hombros.</translation>
         </message>
         <message>
             <source>Colour in the pupils. Draw a fold above each eye and a shadow under the lip. Last, pick the brown for strands in the hair.</source>
             <extracomment>Page 237: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rellena las pupilas. Dibuja un pliegue encima de cada ojo y una sombra bajo el labio. Al final, elige el marrón para mechones en el pelo.</translation>
         </message>
         <message>
             <source>the egg shape</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el huevo</translation>
         </message>
         <message>
             <source>the line down the middle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea del medio</translation>
         </message>
         <message>
             <source>the eye line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea de los ojos</translation>
         </message>
         <message>
             <source>the nose line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea de la nariz</translation>
         </message>
         <message>
             <source>the mouth line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea de la boca</translation>
         </message>
         <message>
             <source>the face</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la cara</translation>
         </message>
         <message>
             <source>the ears</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las orejas</translation>
         </message>
         <message>
             <source>the small circles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los círculos pequeños</translation>
         </message>
         <message>
             <source>the almond eyes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los ojos de almendra</translation>
         </message>
         <message>
             <source>the brows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las cejas</translation>
         </message>
         <message>
             <source>the side of the nose</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el lado de la nariz</translation>
         </message>
         <message>
             <source>the tip</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la punta</translation>
         </message>
         <message>
             <source>the nostrils</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los orificios</translation>
         </message>
         <message>
             <source>the lips</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los labios</translation>
         </message>
         <message>
             <source>the hair</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el pelo</translation>
         </message>
         <message>
             <source>the neck</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el cuello</translation>
         </message>
         <message>
             <source>the shoulders</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los hombros</translation>
         </message>
         <message>
             <source>the pupils</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las pupilas</translation>
         </message>
         <message>
             <source>the folds</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los pliegues</translation>
         </message>
         <message>
             <source>the shadow under the lip</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la sombra bajo el labio</translation>
         </message>
         <message>
             <source>the strands</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los mechones</translation>
         </message>
     </context>
     <context>
@@ -4577,87 +4577,87 @@
         <message>
             <source>Today: a waving hand. With a thin pen, draw light guides: a rounded square for the palm, a gentle curve where the fingers start, and two short lines for the wrist.</source>
             <extracomment>Page 238: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: una mano que saluda. Con un lápiz fino, dibuja guías suaves: un cuadrado de esquinas redondas para la palma, una curva suave donde empiezan los dedos y dos rayitas para la muñeca.</translation>
         </message>
         <message>
             <source>With the Line tool, draw a stick for each finger, fanning out wide; the middle one is longest. Add a thumb stick far out to the side, and two dots on each stick.</source>
             <extracomment>Page 239: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Con la herramienta Línea, dibuja un palito para cada dedo, bien abiertos; el del medio es el más largo. Añade un palito para el pulgar muy hacia el lado, y dos puntos en cada palito.</translation>
         </message>
         <message>
             <source>Press the + button. Draw around each stick to give the fingers their shape, with a round tip at the end. Neighbouring fingers meet at the top of the palm.</source>
             <extracomment>Page 240: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Dibuja alrededor de cada palito para dar forma a los dedos, con la punta redonda. Los dedos vecinos se juntan arriba de la palma.</translation>
         </message>
         <message>
             <source>Draw the thumb around its stick: it grows out of a soft pad at the bottom of the palm. Finish the other side of the palm down to the wrist.</source>
             <extracomment>Page 241: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja el pulgar alrededor de su palito: sale de una almohadilla blanda abajo de la palma. Termina el otro lado de la palma hasta la muñeca.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Press the - button: short creases at the finger joints, the three big lines of the palm and the fold at the thumb.</source>
             <extracomment>Page 242: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Pulsa -: arruguitas en las articulaciones de los dedos, las tres líneas grandes de la palma y el pliegue del pulgar.</translation>
         </message>
         <message>
             <source>the rounded square</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el cuadrado</translation>
         </message>
         <message>
             <source>the gentle curve</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la curva suave</translation>
         </message>
         <message>
             <source>the lines for the wrist</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las rayitas de la muñeca</translation>
         </message>
         <message>
             <source>the stick for each finger</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el palito de cada dedo</translation>
         </message>
         <message>
             <source>the stick for the thumb</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el palito del pulgar</translation>
         </message>
         <message>
             <source>the dots</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los puntos</translation>
         </message>
         <message>
             <source>the fingers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los dedos</translation>
         </message>
         <message>
             <source>the thumb</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el pulgar</translation>
         </message>
         <message>
             <source>the other side of the palm</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el otro lado de la palma</translation>
         </message>
         <message>
             <source>the creases</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las arruguitas</translation>
         </message>
         <message>
             <source>the big lines of the palm</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las líneas grandes de la palma</translation>
         </message>
         <message>
             <source>the fold at the thumb</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el pliegue del pulgar</translation>
         </message>
     </context>
     <context>
@@ -4665,97 +4665,97 @@
         <message>
             <source>Today: a foot. With a thin pen, draw light guides: three circles for the heel, ball and ankle, then the floor, the leg and a slope.</source>
             <extracomment>Page 243: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: un pie. Con un lápiz fino, dibuja guías suaves: tres círculos para el talón, la planta y el tobillo, y luego el suelo, la pierna y una cuesta.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the back of the leg, thin at the ankle and round at the heel. Then the sole, lifted high in the middle for the arch.</source>
             <extracomment>Page 244: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Dibuja la parte de atrás de la pierna, fina en el tobillo y redonda en el talón. Luego la planta, bien alta en el medio para el arco.</translation>
         </message>
         <message>
             <source>Draw the front of the leg down to the ankle. Curve the top of the foot gently down to the big toe, and round the toe off.</source>
             <extracomment>Page 245: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja la parte de delante de la pierna hasta el tobillo. Haz que el empeine baje suave hasta el dedo gordo, y redondea el dedo.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Add the bump of the ankle bone and a toenail. Draw a little crease where the big toe bends.</source>
             <extracomment>Page 246: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Añade el bulto del hueso del tobillo y una uña. Dibuja una arruguita donde se dobla el dedo gordo.</translation>
         </message>
         <message>
             <source>Press the - button. Finish with a line above the heel for its strong cord, a line along the top of the foot and short strokes above the arch.</source>
             <extracomment>Page 247: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa -. Termina con una línea sobre el talón para el tendón fuerte, una línea a lo largo del empeine y rayitas cortas encima del arco.</translation>
         </message>
         <message>
             <source>the circles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los círculos</translation>
         </message>
         <message>
             <source>the floor</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el suelo</translation>
         </message>
         <message>
             <source>the leg</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la pierna</translation>
         </message>
         <message>
             <source>the slope</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la cuesta</translation>
         </message>
         <message>
             <source>the back of the leg</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la parte de atrás de la pierna</translation>
         </message>
         <message>
             <source>the sole</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la planta</translation>
         </message>
         <message>
             <source>the front of the leg</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la parte de delante de la pierna</translation>
         </message>
         <message>
             <source>the top of the foot</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el empeine</translation>
         </message>
         <message>
             <source>the bump of the ankle bone</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el bulto del tobillo</translation>
         </message>
         <message>
             <source>the toenail</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la uña</translation>
         </message>
         <message>
             <source>the crease</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la arruguita</translation>
         </message>
         <message>
             <source>the line above the heel</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea sobre el talón</translation>
         </message>
         <message>
             <source>the line along the top</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea del empeine</translation>
         </message>
         <message>
             <source>the short strokes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las rayitas cortas</translation>
         </message>
     </context>
     <context>
@@ -4763,92 +4763,92 @@
         <message>
             <source>Today: lips. With a thin pen, draw light guides: a wide, flat Oval tool oval for the lips to fit in, a line across the middle and a short upright line through its centre.</source>
             <extracomment>Page 248: step 1 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: unos labios. Con un lápiz fino, dibuja guías suaves: un óvalo ancho y plano con el Óvalo donde quepan los labios, una línea que lo cruza por el medio y una rayita de pie en el centro.</translation>
         </message>
         <message>
             <source>With the Pen, sketch the top lip as three soft shapes: a small ball in the middle and a long oval on each side. The bottom lip is two fuller ovals.</source>
             <extracomment>Page 249: step 2 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Con el Lápiz, esboza el labio de arriba con tres formas suaves: una bolita en el medio y un óvalo largo a cada lado. El labio de abajo son dos óvalos más llenos.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the line where the lips meet, from corner to corner. It dips down a little under the ball in the middle.</source>
             <extracomment>Page 250: step 3 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Dibuja la línea donde se juntan los labios, de esquina a esquina. Baja un poco bajo la bolita del medio.</translation>
         </message>
         <message>
             <source>Draw the top edge of the upper lip. It rises from each corner to two soft peaks with a small dip between them.</source>
             <extracomment>Page 251: step 4 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja el borde de arriba del labio superior. Sube desde cada esquina hasta dos picos suaves, con una pequeña bajada entre ellos.</translation>
         </message>
         <message>
             <source>Draw the lower lip as one wide, round curve from corner to corner, a little fuller than the top lip. Then rub out the guides with the Eraser.</source>
             <extracomment>Page 252: step 5 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja el labio de abajo como una curva ancha y redonda de esquina a esquina, un poco más llena que el labio de arriba. Luego borra las guías con la Goma.</translation>
         </message>
         <message>
             <source>Press the - button for two short lines up from the peaks, a small fold at each corner and a shadow below the lower lip. Last, pick the pink for fine lines on the lips.</source>
             <extracomment>Page 253: step 6 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa - para dos rayitas que suben de los picos, un pliegue pequeño en cada esquina y una sombra bajo el labio de abajo. Al final, elige el rosa para líneas finas en los labios.</translation>
         </message>
         <message>
             <source>the flat oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el óvalo plano</translation>
         </message>
         <message>
             <source>the line across</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea que lo cruza</translation>
         </message>
         <message>
             <source>the upright line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la rayita de pie</translation>
         </message>
         <message>
             <source>the three soft shapes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las tres formas suaves</translation>
         </message>
         <message>
             <source>the two fuller ovals</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los dos óvalos más llenos</translation>
         </message>
         <message>
             <source>the line where the lips meet</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea entre los labios</translation>
         </message>
         <message>
             <source>the top edge</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el borde de arriba</translation>
         </message>
         <message>
             <source>the lower lip</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el labio de abajo</translation>
         </message>
         <message>
             <source>the short lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las rayitas</translation>
         </message>
         <message>
             <source>the folds</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los pliegues</translation>
         </message>
         <message>
             <source>the shadow</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la sombra</translation>
         </message>
         <message>
             <source>the fine lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las líneas finas</translation>
         </message>
     </context>
     <context>
@@ -4856,92 +4856,92 @@
         <message>
             <source>Today: an eye. With a thin pen, draw light guides: a big Oval tool circle for the eyeball, a line across it and one down its middle.</source>
             <extracomment>Page 254: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: un ojo. Con un lápiz fino, dibuja guías suaves: un círculo grande con el Óvalo para el globo del ojo, una línea que lo cruza y otra que baja por el medio.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the lids: a high arch on top and a flatter curve below, meeting in a point at each side. Add the eyebrow.</source>
             <extracomment>Page 255: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Dibuja los párpados: un arco alto arriba y una curva más plana abajo, que se juntan en punta a cada lado. Añade la ceja.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw the iris, a circle tucked under the top lid, and an Oval tool pupil in its middle.</source>
             <extracomment>Page 256: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Dibuja el iris, un círculo metido bajo el párpado de arriba, y una pupila con el Óvalo en el centro.</translation>
         </message>
         <message>
             <source>Draw the fold well above the top lid, and a thin line under the bottom lid. Add the tiny round corner by the nose.</source>
             <extracomment>Page 257: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja el pliegue bastante por encima del párpado de arriba, y una línea fina bajo el párpado de abajo. Añade la esquinita redonda junto a la nariz.</translation>
         </message>
         <message>
             <source>Colour the pupil black, leaving a white spot. Add short curved lashes on both lids. Last, pick the light blue for lines in the iris.</source>
             <extracomment>Page 258: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pinta la pupila de negro, dejando un punto blanco. Añade pestañas cortas y curvas en los dos párpados. Al final, elige el azul claro para líneas en el iris.</translation>
         </message>
         <message>
             <source>the big circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el círculo grande</translation>
         </message>
         <message>
             <source>the line across</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea que lo cruza</translation>
         </message>
         <message>
             <source>the line down its middle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea del medio</translation>
         </message>
         <message>
             <source>the high arch</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el arco alto</translation>
         </message>
         <message>
             <source>the flatter curve</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la curva más plana</translation>
         </message>
         <message>
             <source>the eyebrow</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ceja</translation>
         </message>
         <message>
             <source>the iris</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el iris</translation>
         </message>
         <message>
             <source>the pupil</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la pupila</translation>
         </message>
         <message>
             <source>the fold</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el pliegue</translation>
         </message>
         <message>
             <source>the thin line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea fina</translation>
         </message>
         <message>
             <source>the tiny round corner</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la esquinita redonda</translation>
         </message>
         <message>
             <source>the lashes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las pestañas</translation>
         </message>
         <message>
             <source>the lines in the iris</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las líneas del iris</translation>
         </message>
     </context>
     <context>
@@ -4949,82 +4949,82 @@
         <message>
             <source>Today: a pair of eyes. With a thin pen, draw light guides: a long eye line and a short line down the middle. Mark off three equal parts: the eyes go in the outer two.</source>
             <extracomment>Page 259: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: un par de ojos. Con un lápiz fino, dibuja guías suaves: una línea larga para los ojos y una línea corta que baja por el medio. Divídela en tres partes iguales: los ojos van en las dos de fuera.</translation>
         </message>
         <message>
             <source>Press the + button. Draw an almond shape in each outer part: a high arch on top and a flatter curve below. The inner corners point towards the middle.</source>
             <extracomment>Page 260: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Dibuja una almendra en cada parte de fuera: un arco alto arriba y una curva más plana abajo. Las esquinas de dentro apuntan al centro.</translation>
         </message>
         <message>
             <source>Draw the irises with their tops tucked under the lids. Use the Oval tool for a small pupil in each. Both eyes look the same way.</source>
             <extracomment>Page 261: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja los iris, con la parte de arriba escondida bajo los párpados. Con el Óvalo, haz una pupila pequeña en cada uno. Los dos ojos miran hacia el mismo lado.</translation>
         </message>
         <message>
             <source>Draw a fold above each eye and the eyebrows over them. Add a tiny round corner at each inner end, and two soft lines down from the brows for the nose.</source>
             <extracomment>Page 262: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja un pliegue encima de cada ojo y las cejas sobre ellos. Añade una esquinita redonda en cada lado de dentro, y dos líneas suaves que bajan de las cejas para la nariz.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Fill the pupils black, each with a white spot in the same place. Add a few curved lashes on the outer half of each top lid.</source>
             <extracomment>Page 263: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Rellena las pupilas de negro, cada una con un punto blanco en el mismo sitio. Añade unas pestañas curvas en la mitad de fuera de cada párpado de arriba.</translation>
         </message>
         <message>
             <source>the eye line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea de los ojos</translation>
         </message>
         <message>
             <source>the marks</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las marcas</translation>
         </message>
         <message>
             <source>the line down the middle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea del medio</translation>
         </message>
         <message>
             <source>the almond shapes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las almendras</translation>
         </message>
         <message>
             <source>the irises</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los iris</translation>
         </message>
         <message>
             <source>the pupils</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las pupilas</translation>
         </message>
         <message>
             <source>the folds</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los pliegues</translation>
         </message>
         <message>
             <source>the eyebrows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las cejas</translation>
         </message>
         <message>
             <source>the tiny corners</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las esquinitas</translation>
         </message>
         <message>
             <source>the soft lines for the nose</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las líneas suaves de la nariz</translation>
         </message>
         <message>
             <source>the lashes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las pestañas</translation>
         </message>
     </context>
     <context>
@@ -5032,87 +5032,87 @@
         <message>
             <source>Today: a nose. With a thin pen, draw light guides: three Oval tool circles, the middle one bigger, and a middle, a brow and a base line.</source>
             <extracomment>Page 264: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: una nariz. Con un lápiz fino, dibuja guías suaves: tres círculos con el Óvalo, el del medio más grande, y una línea central, una para las cejas y una para la base.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the inner ends of the eyebrows. Let each one curve down into a side of the nose, down to the circles.</source>
             <extracomment>Page 265: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Dibuja el final de las cejas junto a la nariz. Haz que cada una baje en curva y forme un lado de la nariz, hasta los círculos.</translation>
         </message>
         <message>
             <source>Draw round the wings, following the side circles. Draw the sides of the round tip and a small curve under it.</source>
             <extracomment>Page 266: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja las aletas siguiendo los círculos de los lados. Dibuja los lados de la punta redonda y una curva pequeña debajo.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw the nostrils, two curved shapes leaning in on either side of the tip, and fill them in.</source>
             <extracomment>Page 267: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Dibuja los orificios: dos formas curvas inclinadas hacia la punta, una a cada lado, y rellénalas.</translation>
         </message>
         <message>
             <source>Press the - button. Shade one side of the nose and under the wings with short lines. Add a crease in each wing and the groove below.</source>
             <extracomment>Page 268: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa -. Sombrea un lado de la nariz y debajo de las aletas con rayitas cortas. Añade un pliegue en cada aleta y el surco de debajo.</translation>
         </message>
         <message>
             <source>the circles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los círculos</translation>
         </message>
         <message>
             <source>the middle line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea central</translation>
         </message>
         <message>
             <source>the brow line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea de las cejas</translation>
         </message>
         <message>
             <source>the base line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea de la base</translation>
         </message>
         <message>
             <source>the sides of the nose</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los lados de la nariz</translation>
         </message>
         <message>
             <source>the wings</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las aletas</translation>
         </message>
         <message>
             <source>the sides of the round tip</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los lados de la punta</translation>
         </message>
         <message>
             <source>the small curve</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la curva pequeña</translation>
         </message>
         <message>
             <source>the nostrils</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los orificios</translation>
         </message>
         <message>
             <source>the short lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las rayitas cortas</translation>
         </message>
         <message>
             <source>the creases</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los pliegues</translation>
         </message>
         <message>
             <source>the groove</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el surco</translation>
         </message>
     </context>
     <context>
@@ -5120,112 +5120,112 @@
         <message>
             <source>Today: a girl's portrait. With a thin pen, draw light guides as in the Face lesson: an egg with a centre line, the eye, nose and mouth lines, and a line for the shoulders.</source>
             <extracomment>Page 269: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: el retrato de una niña. Con un lápiz fino, dibuja guías suaves como en la lección de la Cara: un huevo con una línea en el centro, las líneas de ojos, nariz y boca, y una línea para los hombros.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the cheeks and a small, soft chin over the egg. Add the neck, a round collar and the shoulders sloping out to the sides.</source>
             <extracomment>Page 270: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Dibuja las mejillas y una barbilla pequeña y suave sobre el huevo. Añade el cuello, un cuello de camisa redondo y los hombros que bajan hacia los lados.</translation>
         </message>
         <message>
             <source>Draw the long hair: a round top above the egg, a fringe on the forehead and two long locks over the shoulders. Rub out the shoulder lines under them with the Eraser.</source>
             <extracomment>Page 271: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja el pelo largo: arriba redondo sobre el huevo, un flequillo en la frente y dos mechones largos sobre los hombros. Borra con la Goma las líneas de los hombros que quedan debajo.</translation>
         </message>
         <message>
             <source>Press the - button. Put the eyes on the eye line, one eye's width apart, and add the brows. Draw a small nose on the nose line and a smile on the mouth line.</source>
             <extracomment>Page 272: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa -. Pon los ojos en la línea de los ojos, separados un ojo, y añade las cejas. Dibuja una nariz pequeña en la línea de la nariz y una sonrisa en la de la boca.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Fill in the pupils and add lashes. Pick the pink for a bow on her hair and dots on her dress. Last, in black, strands in the hair.</source>
             <extracomment>Page 273: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Rellena las pupilas y añade pestañas. Elige el rosa para un lazo en el pelo y lunares en el vestido. Al final, en negro, mechones en el pelo.</translation>
         </message>
         <message>
             <source>the egg</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el huevo</translation>
         </message>
         <message>
             <source>the centre line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea del centro</translation>
         </message>
         <message>
             <source>the eye, nose and mouth lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las líneas de ojos, nariz y boca</translation>
         </message>
         <message>
             <source>the line for the shoulders</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea de los hombros</translation>
         </message>
         <message>
             <source>the chin</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la barbilla</translation>
         </message>
         <message>
             <source>the neck</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el cuello</translation>
         </message>
         <message>
             <source>the collar</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el cuello de camisa</translation>
         </message>
         <message>
             <source>the shoulders</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los hombros</translation>
         </message>
         <message>
             <source>the long hair</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el pelo largo</translation>
         </message>
         <message>
             <source>the eyes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los ojos</translation>
         </message>
         <message>
             <source>the brows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las cejas</translation>
         </message>
         <message>
             <source>the nose</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la nariz</translation>
         </message>
         <message>
             <source>the smile</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la sonrisa</translation>
         </message>
         <message>
             <source>the pupils and lashes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las pupilas y pestañas</translation>
         </message>
         <message>
             <source>the bow</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el lazo</translation>
         </message>
         <message>
             <source>the dots</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los lunares</translation>
         </message>
         <message>
             <source>the strands</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los mechones</translation>
         </message>
     </context>
     <context>
@@ -5233,107 +5233,107 @@
         <message>
             <source>Today: an ear. With a thin pen, draw light guides: an Oval tool oval for the ear and a small circle for the ear hole. Add the eye line along its top and the nose line along its bottom.</source>
             <extracomment>Page 274: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: una oreja. Con un lápiz fino, dibuja guías suaves: un óvalo con el Óvalo para la oreja y un círculo pequeño para el agujero. Añade la línea de los ojos arriba y la de la nariz abajo.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the outer rim like a big backwards C, down to a soft lobe. Add the hairline and the jaw in front, and the back of the head down to the neck.</source>
             <extracomment>Page 275: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Dibuja el borde de fuera como una C grande al revés, hasta un lóbulo blandito. Delante, el nacimiento del pelo y la mandíbula; detrás, la parte de atrás de la cabeza hasta el cuello.</translation>
         </message>
         <message>
             <source>Rub out the big oval and the lines with the Eraser. Draw a second line just inside the rim. Inside that, draw the curved ridge that splits in two at the top, like the letter Y.</source>
             <extracomment>Page 276: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra el óvalo grande y las líneas con la Goma. Dibuja una segunda línea justo dentro del borde. Dentro, el pliegue curvo que se abre en dos arriba, como una Y.</translation>
         </message>
         <message>
             <source>Add the small flap at the front of the ear and the hollow of the ear hole. Below the hole, draw the curve of the bowl and a little bump across from the flap.</source>
             <extracomment>Page 277: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Añade la pequeña solapa delante de la oreja y el hueco del agujero. Debajo del agujero, dibuja la curva del cuenco y un bultito frente a la solapa.</translation>
         </message>
         <message>
             <source>Rub out the last circle with the Eraser. Fill the ear hole black and shade the hollow with a few short strokes. Your ear is done!</source>
             <extracomment>Page 278: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra el último círculo con la Goma. Rellena el agujero de negro y sombrea el hueco con unas rayitas cortas. ¡Tu oreja está lista!</translation>
         </message>
         <message>
             <source>the oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el óvalo</translation>
         </message>
         <message>
             <source>the small circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el círculo pequeño</translation>
         </message>
         <message>
             <source>the eye line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea de los ojos</translation>
         </message>
         <message>
             <source>the nose line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea de la nariz</translation>
         </message>
         <message>
             <source>the outer rim</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el borde de fuera</translation>
         </message>
         <message>
             <source>the hairline</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el nacimiento del pelo</translation>
         </message>
         <message>
             <source>the jaw</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la mandíbula</translation>
         </message>
         <message>
             <source>the back of the head</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la parte de atrás de la cabeza</translation>
         </message>
         <message>
             <source>the second line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la segunda línea</translation>
         </message>
         <message>
             <source>the curved ridge</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el pliegue curvo</translation>
         </message>
         <message>
             <source>the small flap</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la pequeña solapa</translation>
         </message>
         <message>
             <source>the hollow</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el hueco</translation>
         </message>
         <message>
             <source>the curve of the bowl</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la curva del cuenco</translation>
         </message>
         <message>
             <source>the little bump</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el bultito</translation>
         </message>
         <message>
             <source>the ear hole</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el agujero de la oreja</translation>
         </message>
         <message>
             <source>the short strokes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las rayitas cortas</translation>
         </message>
     </context>
     <context>
@@ -5341,117 +5341,117 @@
         <message>
             <source>Today: a person. With a thin pen, draw light guides: an Oval tool head at the top, and a tall line beside it with a mark every head's height.</source>
             <extracomment>Page 279: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: una persona. Con un lápiz fino, dibuja guías suaves: una cabeza con el Óvalo arriba y, al lado, una línea alta con una marca a cada altura de cabeza.</translation>
         </message>
         <message>
             <source>Draw a stick figure: the spine, shoulders as wide as two heads side by side, hips, arms and legs. Put dots at the joints: elbows at the waist.</source>
             <extracomment>Page 280: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja un monigote de palitos: la espalda, los hombros tan anchos como dos cabezas, las caderas, los brazos y las piernas. Pon puntos en las articulaciones: los codos en la cintura.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the hair, the face with its ears and the neck. Add a T-shirt with a collar, short sleeves and a loose hem.</source>
             <extracomment>Page 281: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Dibuja el pelo, la cara con las orejas y el cuello. Añade una camiseta con cuello, mangas cortas y el bajo suelto.</translation>
         </message>
         <message>
             <source>Draw the arms out of the sleeves, with open hands, thumbs in front. Add the shorts, then the legs down to the ankles.</source>
             <extracomment>Page 282: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja los brazos saliendo de las mangas, con las manos abiertas y los pulgares delante. Añade el pantalón corto y luego las piernas hasta los tobillos.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Add the shoes, and the eyes, nose and mouth. Last, pick the red for stripes on the T-shirt.</source>
             <extracomment>Page 283: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Añade los zapatos, y los ojos, la nariz y la boca. Al final, elige el rojo para rayas en la camiseta.</translation>
         </message>
         <message>
             <source>the head</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la cabeza</translation>
         </message>
         <message>
             <source>the tall line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea alta</translation>
         </message>
         <message>
             <source>the marks</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las marcas</translation>
         </message>
         <message>
             <source>the spine</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la espalda</translation>
         </message>
         <message>
             <source>the shoulders and hips</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los hombros y las caderas</translation>
         </message>
         <message>
             <source>the arms and legs</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los brazos y las piernas</translation>
         </message>
         <message>
             <source>the dots</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los puntos</translation>
         </message>
         <message>
             <source>the hair</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el pelo</translation>
         </message>
         <message>
             <source>the face</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la cara</translation>
         </message>
         <message>
             <source>the neck</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el cuello</translation>
         </message>
         <message>
             <source>the T-shirt</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la camiseta</translation>
         </message>
         <message>
             <source>the arms</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los brazos</translation>
         </message>
         <message>
             <source>the hands</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las manos</translation>
         </message>
         <message>
             <source>the shorts</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el pantalón corto</translation>
         </message>
         <message>
             <source>the legs</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las piernas</translation>
         </message>
         <message>
             <source>the shoes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los zapatos</translation>
         </message>
         <message>
             <source>the eyes, nose and mouth</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los ojos, la nariz y la boca</translation>
         </message>
         <message>
             <source>the stripes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las rayas</translation>
         </message>
     </context>
 </TS>

@@ -4178,152 +4178,152 @@
         <message>
             <source>Today: a building. With a thin pen, draw light guides: a tall box for the front, slanting lines from its right corners, and lines for the ground and the ground floor.</source>
             <extracomment>Page 219: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui : un immeuble. Avec un stylo fin, trace des guides légers : une boîte haute pour la façade, des lignes penchées depuis ses coins de droite, et des lignes pour le sol et le rez-de-chaussée.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the front and the side of the building. Join the top corners for the flat roof, and go over the ground line.</source>
             <extracomment>Page 220: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Dessine la façade et le côté de l’immeuble. Relie les coins du haut pour le toit plat, et repasse la ligne du sol.</translation>
         </message>
         <message>
             <source>Draw a band along the top and another above the ground floor. Take them round the side too. Add a little room on the roof.</source>
             <extracomment>Page 221: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine une bande tout en haut et une autre au-dessus du rez-de-chaussée. Fais-les aussi passer sur le côté. Ajoute une petite pièce sur le toit.</translation>
         </message>
         <message>
             <source>Draw four windows on each floor, all the same size and in straight rows. On the side they slant like the roof. Add a tree on the left.</source>
             <extracomment>Page 222: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine quatre fenêtres à chaque étage, toutes pareilles et bien en rangs. Sur le côté, elles penchent comme le toit. Ajoute un arbre à gauche.</translation>
         </message>
         <message>
             <source>Draw the door in the middle of the ground floor and a big shop window on each side of it, and one on the side wall. Add a wavy shade above them, like a little roof.</source>
             <extracomment>Page 223: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine la porte au milieu du rez-de-chaussée, une grande vitrine de chaque côté, et une sur le mur du côté. Ajoute un store ondulé au-dessus, comme un petit toit.</translation>
         </message>
         <message>
             <source>Press the - button. Split the windows into panes and give each a sill. Add a knob on the door. Last, pick the red for stripes on the shade.</source>
             <extracomment>Page 224: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur -. Partage les fenêtres en carreaux et donne un rebord à chacune. Ajoute une poignée à la porte. Pour finir, prends le rouge pour des rayures sur le store.</translation>
         </message>
         <message>
             <source>Pick the black again: the edge of the pavement along the bottom, a street lamp and a window in the little room. Last, pick the brown for branches in the tree.</source>
             <extracomment>Page 225: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Reprends le noir : le bord du trottoir tout en bas, un réverbère et une fenêtre dans la petite pièce. Pour finir, prends le marron pour des branches dans l’arbre.</translation>
         </message>
         <message>
             <source>the tall box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la boîte haute</translation>
         </message>
         <message>
             <source>the slanting lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les lignes penchées</translation>
         </message>
         <message>
             <source>the line for the ground</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne pour le sol</translation>
         </message>
         <message>
             <source>the line for the ground floor</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne du rez-de-chaussée</translation>
         </message>
         <message>
             <source>the front</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la façade</translation>
         </message>
         <message>
             <source>the side</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le côté</translation>
         </message>
         <message>
             <source>the roof</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le toit</translation>
         </message>
         <message>
             <source>the ground line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne du sol</translation>
         </message>
         <message>
             <source>the bands</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les bandes</translation>
         </message>
         <message>
             <source>the little room</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la petite pièce</translation>
         </message>
         <message>
             <source>the windows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les fenêtres</translation>
         </message>
         <message>
             <source>the tree</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’arbre</translation>
         </message>
         <message>
             <source>the door</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la porte</translation>
         </message>
         <message>
             <source>the shop windows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les vitrines</translation>
         </message>
         <message>
             <source>the shade</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le store</translation>
         </message>
         <message>
             <source>the panes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les carreaux</translation>
         </message>
         <message>
             <source>the sills</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les rebords</translation>
         </message>
         <message>
             <source>the knob</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la poignée</translation>
         </message>
         <message>
             <source>the stripes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les rayures</translation>
         </message>
         <message>
             <source>the edge of the pavement</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le bord du trottoir</translation>
         </message>
         <message>
             <source>the street lamp</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le réverbère</translation>
         </message>
         <message>
             <source>the window in the little room</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la fenêtre de la petite pièce</translation>
         </message>
         <message>
             <source>the branches</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les branches</translation>
         </message>
     </context>
     <context>
@@ -4331,102 +4331,102 @@
         <message>
             <source>Today: mountains. With a thin pen, draw light guides: a tall triangle, a smaller one on each side and a curve for the hills.</source>
             <extracomment>Page 226: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui : des montagnes. Avec un stylo fin, trace des guides légers : un grand triangle, un plus petit de chaque côté et une courbe pour les collines.</translation>
         </message>
         <message>
             <source>Press the + button. Go over the guides with a jagged line. Stop the side mountains at the big one, and stop everything at the hills.</source>
             <extracomment>Page 227: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Repasse les guides avec une ligne en dents de scie. Arrête les montagnes des côtés à la grande, et arrête tout aux collines.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw snow on the tops with a zigzag edge, lines down the slopes and a cloud.</source>
             <extracomment>Page 228: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Dessine de la neige sur les sommets avec un bord en zigzag, des lignes qui descendent les pentes et un nuage.</translation>
         </message>
         <message>
             <source>Draw a second hill in front and a lake at the bottom. Pick the green for pine trees with zigzag sides between the hills.</source>
             <extracomment>Page 229: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine une deuxième colline devant et un lac en bas. Prends le vert pour des sapins aux côtés en zigzag entre les collines.</translation>
         </message>
         <message>
             <source>Pick the orange for a sun with the Oval tool, and its rays. Add a few black birds, then light blue ripples on the lake.</source>
             <extracomment>Page 230: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Prends l’orange pour un soleil à l’outil Ovale, avec ses rayons. Ajoute quelques oiseaux noirs, puis des vaguelettes bleu clair sur le lac.</translation>
         </message>
         <message>
             <source>the tall triangle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le grand triangle</translation>
         </message>
         <message>
             <source>the smaller ones</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les plus petits</translation>
         </message>
         <message>
             <source>the curve for the hills</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la courbe des collines</translation>
         </message>
         <message>
             <source>the big mountain</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la grande montagne</translation>
         </message>
         <message>
             <source>the side mountains</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les montagnes des côtés</translation>
         </message>
         <message>
             <source>the hills</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les collines</translation>
         </message>
         <message>
             <source>the snow</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la neige</translation>
         </message>
         <message>
             <source>the lines down the slopes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les lignes sur les pentes</translation>
         </message>
         <message>
             <source>the cloud</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le nuage</translation>
         </message>
         <message>
             <source>the second hill</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la deuxième colline</translation>
         </message>
         <message>
             <source>the lake</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le lac</translation>
         </message>
         <message>
             <source>the pine trees</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les sapins</translation>
         </message>
         <message>
             <source>the sun</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le soleil</translation>
         </message>
         <message>
             <source>the birds</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les oiseaux</translation>
         </message>
         <message>
             <source>the ripples</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les vaguelettes</translation>
         </message>
     </context>
     <context>
@@ -4434,142 +4434,142 @@
         <message>
             <source>Today: a face. With a thin pen, draw light guides: a big egg shape, wide at the top and narrow at the chin, and a line down the middle.</source>
             <extracomment>Page 231: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui : un visage. Avec un stylo fin, trace des guides légers : un grand œuf, large en haut et étroit au menton, et une ligne qui descend au milieu.</translation>
         </message>
         <message>
             <source>Line tool: an eye line halfway down, cut into five equal parts. Below it, a nose line and a mouth line.</source>
             <extracomment>Page 232: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Outil Trait : une ligne des yeux à mi-hauteur, coupée en cinq parts égales. En dessous, une ligne du nez et une ligne de la bouche.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the face over the egg: soft cheeks down to a round chin. Add the ears between the eye and nose lines.</source>
             <extracomment>Page 233: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Dessine le visage sur l’œuf : des joues douces jusqu’à un menton rond. Ajoute les oreilles entre la ligne des yeux et celle du nez.</translation>
         </message>
         <message>
             <source>Oval tool: a small circle in the second and fourth parts of the eye line. Pen: an almond eye round each, and brows.</source>
             <extracomment>Page 234: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Outil Ovale : un petit cercle dans la 2e et la 4e part de la ligne des yeux. Stylo : un œil en amande autour de chacun, et les sourcils.</translation>
         </message>
         <message>
             <source>Draw the side of the nose, its tip and nostrils on the nose line. Draw the lips on the mouth line, as wide as the middle of the eyes.</source>
             <extracomment>Page 235: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine le côté du nez, le bout et les narines sur la ligne du nez. Dessine les lèvres sur la ligne de la bouche, aussi larges que le milieu des yeux.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw the hair a little outside the face, the neck with two lines down from the jaw, and the shoulders.</source>
             <extracomment>Page 236: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Dessine les cheveux un peu autour du visage, le cou avec deux lignes qui descendent de la mâchoire, et les épaules.</translation>
         </message>
         <message>
             <source>Colour in the pupils. Draw a fold above each eye and a shadow under the lip. Last, pick the brown for strands in the hair.</source>
             <extracomment>Page 237: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Colorie les pupilles. Dessine un pli au-dessus de chaque œil et une ombre sous la lèvre. Pour finir, prends le marron pour des mèches dans les cheveux.</translation>
         </message>
         <message>
             <source>the egg shape</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’œuf</translation>
         </message>
         <message>
             <source>the line down the middle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne du milieu</translation>
         </message>
         <message>
             <source>the eye line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne des yeux</translation>
         </message>
         <message>
             <source>the nose line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne du nez</translation>
         </message>
         <message>
             <source>the mouth line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne de la bouche</translation>
         </message>
         <message>
             <source>the face</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le visage</translation>
         </message>
         <message>
             <source>the ears</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les oreilles</translation>
         </message>
         <message>
             <source>the small circles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les petits cercles</translation>
         </message>
         <message>
             <source>the almond eyes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les yeux en amande</translation>
         </message>
         <message>
             <source>the brows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les sourcils</translation>
         </message>
         <message>
             <source>the side of the nose</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le côté du nez</translation>
         </message>
         <message>
             <source>the tip</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le bout du nez</translation>
         </message>
         <message>
             <source>the nostrils</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les narines</translation>
         </message>
         <message>
             <source>the lips</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les lèvres</translation>
         </message>
         <message>
             <source>the hair</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les cheveux</translation>
         </message>
         <message>
             <source>the neck</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le cou</translation>
         </message>
         <message>
             <source>the shoulders</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les épaules</translation>
         </message>
         <message>
             <source>the pupils</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les pupilles</translation>
         </message>
         <message>
             <source>the folds</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les plis</translation>
         </message>
         <message>
             <source>the shadow under the lip</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’ombre sous la lèvre</translation>
         </message>
         <message>
             <source>the strands</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les mèches</translation>
         </message>
     </context>
     <context>
@@ -4577,87 +4577,87 @@
         <message>
             <source>Today: a waving hand. With a thin pen, draw light guides: a rounded square for the palm, a gentle curve where the fingers start, and two short lines for the wrist.</source>
             <extracomment>Page 238: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui : une main qui fait coucou. Avec un stylo fin, trace des guides légers : un carré aux coins ronds pour la paume, une courbe douce là où partent les doigts, et deux petites lignes pour le poignet.</translation>
         </message>
         <message>
             <source>With the Line tool, draw a stick for each finger, fanning out wide; the middle one is longest. Add a thumb stick far out to the side, and two dots on each stick.</source>
             <extracomment>Page 239: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Avec l’outil Trait, trace un bâton pour chaque doigt, bien écartés ; celui du milieu est le plus long. Ajoute un bâton pour le pouce loin sur le côté, et deux points sur chaque bâton.</translation>
         </message>
         <message>
             <source>Press the + button. Draw around each stick to give the fingers their shape, with a round tip at the end. Neighbouring fingers meet at the top of the palm.</source>
             <extracomment>Page 240: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Dessine autour de chaque bâton pour donner leur forme aux doigts, avec un bout rond. Les doigts voisins se rejoignent en haut de la paume.</translation>
         </message>
         <message>
             <source>Draw the thumb around its stick: it grows out of a soft pad at the bottom of the palm. Finish the other side of the palm down to the wrist.</source>
             <extracomment>Page 241: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine le pouce autour de son bâton : il sort d’un coussin tout doux en bas de la paume. Termine l’autre côté de la paume jusqu’au poignet.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Press the - button: short creases at the finger joints, the three big lines of the palm and the fold at the thumb.</source>
             <extracomment>Page 242: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Appuie sur - : de petits plis aux articulations des doigts, les trois grandes lignes de la paume et le pli du pouce.</translation>
         </message>
         <message>
             <source>the rounded square</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le carré aux coins ronds</translation>
         </message>
         <message>
             <source>the gentle curve</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la courbe douce</translation>
         </message>
         <message>
             <source>the lines for the wrist</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les lignes du poignet</translation>
         </message>
         <message>
             <source>the stick for each finger</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le bâton de chaque doigt</translation>
         </message>
         <message>
             <source>the stick for the thumb</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le bâton du pouce</translation>
         </message>
         <message>
             <source>the dots</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les points</translation>
         </message>
         <message>
             <source>the fingers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les doigts</translation>
         </message>
         <message>
             <source>the thumb</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le pouce</translation>
         </message>
         <message>
             <source>the other side of the palm</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’autre côté de la paume</translation>
         </message>
         <message>
             <source>the creases</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les petits plis</translation>
         </message>
         <message>
             <source>the big lines of the palm</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les grandes lignes de la paume</translation>
         </message>
         <message>
             <source>the fold at the thumb</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le pli du pouce</translation>
         </message>
     </context>
     <context>
@@ -4665,97 +4665,97 @@
         <message>
             <source>Today: a foot. With a thin pen, draw light guides: three circles for the heel, ball and ankle, then the floor, the leg and a slope.</source>
             <extracomment>Page 243: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui : un pied. Avec un stylo fin, trace des guides légers : trois cercles pour le talon, la plante et la cheville, puis le sol, la jambe et une pente.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the back of the leg, thin at the ankle and round at the heel. Then the sole, lifted high in the middle for the arch.</source>
             <extracomment>Page 244: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Dessine l’arrière de la jambe, fin à la cheville et rond au talon. Puis la semelle du pied, bien relevée au milieu pour la voûte.</translation>
         </message>
         <message>
             <source>Draw the front of the leg down to the ankle. Curve the top of the foot gently down to the big toe, and round the toe off.</source>
             <extracomment>Page 245: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine l’avant de la jambe jusqu’à la cheville. Fais descendre le dessus du pied doucement jusqu’au gros orteil, et arrondis l’orteil.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Add the bump of the ankle bone and a toenail. Draw a little crease where the big toe bends.</source>
             <extracomment>Page 246: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Ajoute la bosse de l’os de la cheville et un ongle. Dessine un petit pli là où le gros orteil se plie.</translation>
         </message>
         <message>
             <source>Press the - button. Finish with a line above the heel for its strong cord, a line along the top of the foot and short strokes above the arch.</source>
             <extracomment>Page 247: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur -. Termine par une ligne au-dessus du talon pour le tendon, une ligne le long du dessus du pied et de petits traits au-dessus de la voûte.</translation>
         </message>
         <message>
             <source>the circles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les cercles</translation>
         </message>
         <message>
             <source>the floor</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le sol</translation>
         </message>
         <message>
             <source>the leg</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la jambe</translation>
         </message>
         <message>
             <source>the slope</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la pente</translation>
         </message>
         <message>
             <source>the back of the leg</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’arrière de la jambe</translation>
         </message>
         <message>
             <source>the sole</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la semelle</translation>
         </message>
         <message>
             <source>the front of the leg</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’avant de la jambe</translation>
         </message>
         <message>
             <source>the top of the foot</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le dessus du pied</translation>
         </message>
         <message>
             <source>the bump of the ankle bone</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la bosse de la cheville</translation>
         </message>
         <message>
             <source>the toenail</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’ongle</translation>
         </message>
         <message>
             <source>the crease</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le pli</translation>
         </message>
         <message>
             <source>the line above the heel</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne au-dessus du talon</translation>
         </message>
         <message>
             <source>the line along the top</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne du dessus</translation>
         </message>
         <message>
             <source>the short strokes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les petits traits</translation>
         </message>
     </context>
     <context>
@@ -4763,92 +4763,92 @@
         <message>
             <source>Today: lips. With a thin pen, draw light guides: a wide, flat Oval tool oval for the lips to fit in, a line across the middle and a short upright line through its centre.</source>
             <extracomment>Page 248: step 1 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui : une bouche. Avec un stylo fin, trace des guides légers : un ovale large et plat à l’outil Ovale où tiennent les lèvres, une ligne en travers au milieu et une petite ligne debout au centre.</translation>
         </message>
         <message>
             <source>With the Pen, sketch the top lip as three soft shapes: a small ball in the middle and a long oval on each side. The bottom lip is two fuller ovals.</source>
             <extracomment>Page 249: step 2 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Avec le Stylo, esquisse la lèvre du haut en trois formes douces : une petite boule au milieu et un long ovale de chaque côté. La lèvre du bas, c’est deux ovales plus gros.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the line where the lips meet, from corner to corner. It dips down a little under the ball in the middle.</source>
             <extracomment>Page 250: step 3 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Dessine la ligne où les lèvres se touchent, d’un coin à l’autre. Elle descend un peu sous la boule du milieu.</translation>
         </message>
         <message>
             <source>Draw the top edge of the upper lip. It rises from each corner to two soft peaks with a small dip between them.</source>
             <extracomment>Page 251: step 4 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine le bord du haut de la lèvre supérieure. Il monte de chaque coin vers deux bosses douces, avec un petit creux entre elles.</translation>
         </message>
         <message>
             <source>Draw the lower lip as one wide, round curve from corner to corner, a little fuller than the top lip. Then rub out the guides with the Eraser.</source>
             <extracomment>Page 252: step 5 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine la lèvre du bas en une grande courbe ronde d’un coin à l’autre, un peu plus grosse que celle du haut. Puis efface les guides avec la Gomme.</translation>
         </message>
         <message>
             <source>Press the - button for two short lines up from the peaks, a small fold at each corner and a shadow below the lower lip. Last, pick the pink for fine lines on the lips.</source>
             <extracomment>Page 253: step 6 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur - pour deux petites lignes qui montent des bosses, un petit pli à chaque coin et une ombre sous la lèvre du bas. Pour finir, prends le rose pour de fines lignes sur les lèvres.</translation>
         </message>
         <message>
             <source>the flat oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’ovale plat</translation>
         </message>
         <message>
             <source>the line across</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne en travers</translation>
         </message>
         <message>
             <source>the upright line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne debout</translation>
         </message>
         <message>
             <source>the three soft shapes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les trois formes douces</translation>
         </message>
         <message>
             <source>the two fuller ovals</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les deux ovales plus gros</translation>
         </message>
         <message>
             <source>the line where the lips meet</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne entre les lèvres</translation>
         </message>
         <message>
             <source>the top edge</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le bord du haut</translation>
         </message>
         <message>
             <source>the lower lip</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la lèvre du bas</translation>
         </message>
         <message>
             <source>the short lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les petites lignes</translation>
         </message>
         <message>
             <source>the folds</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les plis</translation>
         </message>
         <message>
             <source>the shadow</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’ombre</translation>
         </message>
         <message>
             <source>the fine lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les lignes fines</translation>
         </message>
     </context>
     <context>
@@ -4856,92 +4856,92 @@
         <message>
             <source>Today: an eye. With a thin pen, draw light guides: a big Oval tool circle for the eyeball, a line across it and one down its middle.</source>
             <extracomment>Page 254: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui : un œil. Avec un stylo fin, trace des guides légers : un grand cercle à l’outil Ovale pour le globe, une ligne qui le traverse et une qui descend au milieu.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the lids: a high arch on top and a flatter curve below, meeting in a point at each side. Add the eyebrow.</source>
             <extracomment>Page 255: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Dessine les paupières : un arc haut dessus et une courbe plus plate dessous, qui se rejoignent en pointe de chaque côté. Ajoute le sourcil.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw the iris, a circle tucked under the top lid, and an Oval tool pupil in its middle.</source>
             <extracomment>Page 256: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Dessine l’iris, un cercle un peu caché sous la paupière du haut, et une pupille à l’outil Ovale en son milieu.</translation>
         </message>
         <message>
             <source>Draw the fold well above the top lid, and a thin line under the bottom lid. Add the tiny round corner by the nose.</source>
             <extracomment>Page 257: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine le pli bien au-dessus de la paupière du haut, et une ligne fine sous la paupière du bas. Ajoute le petit coin rond près du nez.</translation>
         </message>
         <message>
             <source>Colour the pupil black, leaving a white spot. Add short curved lashes on both lids. Last, pick the light blue for lines in the iris.</source>
             <extracomment>Page 258: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Colorie la pupille en noir, en laissant un point blanc. Ajoute de petits cils courbés sur les deux paupières. Pour finir, prends le bleu clair pour des lignes dans l’iris.</translation>
         </message>
         <message>
             <source>the big circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le grand cercle</translation>
         </message>
         <message>
             <source>the line across</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne en travers</translation>
         </message>
         <message>
             <source>the line down its middle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne du milieu</translation>
         </message>
         <message>
             <source>the high arch</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’arc haut</translation>
         </message>
         <message>
             <source>the flatter curve</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la courbe plus plate</translation>
         </message>
         <message>
             <source>the eyebrow</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le sourcil</translation>
         </message>
         <message>
             <source>the iris</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’iris</translation>
         </message>
         <message>
             <source>the pupil</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la pupille</translation>
         </message>
         <message>
             <source>the fold</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le pli</translation>
         </message>
         <message>
             <source>the thin line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne fine</translation>
         </message>
         <message>
             <source>the tiny round corner</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le petit coin rond</translation>
         </message>
         <message>
             <source>the lashes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les cils</translation>
         </message>
         <message>
             <source>the lines in the iris</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les lignes dans l’iris</translation>
         </message>
     </context>
     <context>
@@ -4949,82 +4949,82 @@
         <message>
             <source>Today: a pair of eyes. With a thin pen, draw light guides: a long eye line and a short line down the middle. Mark off three equal parts: the eyes go in the outer two.</source>
             <extracomment>Page 259: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui : deux yeux. Avec un stylo fin, trace des guides légers : une longue ligne des yeux et une petite ligne qui descend au milieu. Partage-la en trois parts égales : les yeux vont dans celles des bouts.</translation>
         </message>
         <message>
             <source>Press the + button. Draw an almond shape in each outer part: a high arch on top and a flatter curve below. The inner corners point towards the middle.</source>
             <extracomment>Page 260: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Dessine une amande dans chaque part du bout : un arc haut dessus et une courbe plus plate dessous. Les coins intérieurs pointent vers le milieu.</translation>
         </message>
         <message>
             <source>Draw the irises with their tops tucked under the lids. Use the Oval tool for a small pupil in each. Both eyes look the same way.</source>
             <extracomment>Page 261: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine les iris, le haut un peu caché sous les paupières. Avec l’outil Ovale, fais une petite pupille dans chacun. Les deux yeux regardent du même côté.</translation>
         </message>
         <message>
             <source>Draw a fold above each eye and the eyebrows over them. Add a tiny round corner at each inner end, and two soft lines down from the brows for the nose.</source>
             <extracomment>Page 262: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine un pli au-dessus de chaque œil et les sourcils au-dessus. Ajoute un petit coin rond à chaque bout intérieur, et deux lignes douces qui descendent des sourcils pour le nez.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Fill the pupils black, each with a white spot in the same place. Add a few curved lashes on the outer half of each top lid.</source>
             <extracomment>Page 263: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Remplis les pupilles de noir, avec un point blanc au même endroit dans chacune. Ajoute quelques cils courbés sur la moitié extérieure de chaque paupière du haut.</translation>
         </message>
         <message>
             <source>the eye line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne des yeux</translation>
         </message>
         <message>
             <source>the marks</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les traits</translation>
         </message>
         <message>
             <source>the line down the middle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne du milieu</translation>
         </message>
         <message>
             <source>the almond shapes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les amandes</translation>
         </message>
         <message>
             <source>the irises</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les iris</translation>
         </message>
         <message>
             <source>the pupils</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les pupilles</translation>
         </message>
         <message>
             <source>the folds</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les plis</translation>
         </message>
         <message>
             <source>the eyebrows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les sourcils</translation>
         </message>
         <message>
             <source>the tiny corners</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les petits coins</translation>
         </message>
         <message>
             <source>the soft lines for the nose</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les lignes douces du nez</translation>
         </message>
         <message>
             <source>the lashes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les cils</translation>
         </message>
     </context>
     <context>
@@ -5032,87 +5032,87 @@
         <message>
             <source>Today: a nose. With a thin pen, draw light guides: three Oval tool circles, the middle one bigger, and a middle, a brow and a base line.</source>
             <extracomment>Page 264: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui : un nez. Avec un stylo fin, trace des guides légers : trois cercles à l’outil Ovale, celui du milieu plus grand, puis les lignes du milieu, des sourcils et de la base.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the inner ends of the eyebrows. Let each one curve down into a side of the nose, down to the circles.</source>
             <extracomment>Page 265: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Dessine le bout des sourcils côté nez. Fais descendre chacun en courbe pour former un côté du nez, jusqu’aux cercles.</translation>
         </message>
         <message>
             <source>Draw round the wings, following the side circles. Draw the sides of the round tip and a small curve under it.</source>
             <extracomment>Page 266: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine les ailes du nez en suivant les cercles des côtés. Trace les côtés du bout rond et une petite courbe dessous.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw the nostrils, two curved shapes leaning in on either side of the tip, and fill them in.</source>
             <extracomment>Page 267: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Dessine les narines, deux formes courbes penchées vers le bout, une de chaque côté, et remplis-les.</translation>
         </message>
         <message>
             <source>Press the - button. Shade one side of the nose and under the wings with short lines. Add a crease in each wing and the groove below.</source>
             <extracomment>Page 268: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur -. Ombre un côté du nez et le dessous des ailes avec de petits traits. Ajoute un pli dans chaque aile et le creux en dessous.</translation>
         </message>
         <message>
             <source>the circles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les cercles</translation>
         </message>
         <message>
             <source>the middle line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne du milieu</translation>
         </message>
         <message>
             <source>the brow line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne des sourcils</translation>
         </message>
         <message>
             <source>the base line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne de base</translation>
         </message>
         <message>
             <source>the sides of the nose</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les côtés du nez</translation>
         </message>
         <message>
             <source>the wings</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les ailes</translation>
         </message>
         <message>
             <source>the sides of the round tip</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les côtés du bout rond</translation>
         </message>
         <message>
             <source>the small curve</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la petite courbe</translation>
         </message>
         <message>
             <source>the nostrils</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les narines</translation>
         </message>
         <message>
             <source>the short lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les petits traits</translation>
         </message>
         <message>
             <source>the creases</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les plis</translation>
         </message>
         <message>
             <source>the groove</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le creux</translation>
         </message>
     </context>
     <context>
@@ -5120,112 +5120,112 @@
         <message>
             <source>Today: a girl's portrait. With a thin pen, draw light guides as in the Face lesson: an egg with a centre line, the eye, nose and mouth lines, and a line for the shoulders.</source>
             <extracomment>Page 269: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui : le portrait d’une fille. Avec un stylo fin, trace des guides légers comme pour le Visage : un œuf avec une ligne au milieu, les lignes des yeux, du nez et de la bouche, et une ligne pour les épaules.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the cheeks and a small, soft chin over the egg. Add the neck, a round collar and the shoulders sloping out to the sides.</source>
             <extracomment>Page 270: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Dessine les joues et un petit menton tout doux sur l’œuf. Ajoute le cou, un col rond et les épaules qui descendent vers les côtés.</translation>
         </message>
         <message>
             <source>Draw the long hair: a round top above the egg, a fringe on the forehead and two long locks over the shoulders. Rub out the shoulder lines under them with the Eraser.</source>
             <extracomment>Page 271: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine les cheveux longs : un haut bien rond au-dessus de l’œuf, une frange sur le front et deux longues mèches sur les épaules. Efface les lignes des épaules dessous avec la Gomme.</translation>
         </message>
         <message>
             <source>Press the - button. Put the eyes on the eye line, one eye's width apart, and add the brows. Draw a small nose on the nose line and a smile on the mouth line.</source>
             <extracomment>Page 272: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur -. Place les yeux sur la ligne des yeux, écartés d’un œil, et ajoute les sourcils. Dessine un petit nez sur la ligne du nez et un sourire sur celle de la bouche.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Fill in the pupils and add lashes. Pick the pink for a bow on her hair and dots on her dress. Last, in black, strands in the hair.</source>
             <extracomment>Page 273: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Remplis les pupilles et ajoute des cils. Prends le rose pour un nœud dans ses cheveux et des pois sur sa robe. Pour finir, en noir, des mèches.</translation>
         </message>
         <message>
             <source>the egg</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’œuf</translation>
         </message>
         <message>
             <source>the centre line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne du milieu</translation>
         </message>
         <message>
             <source>the eye, nose and mouth lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les lignes des yeux, du nez et de la bouche</translation>
         </message>
         <message>
             <source>the line for the shoulders</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne des épaules</translation>
         </message>
         <message>
             <source>the chin</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le menton</translation>
         </message>
         <message>
             <source>the neck</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le cou</translation>
         </message>
         <message>
             <source>the collar</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le col</translation>
         </message>
         <message>
             <source>the shoulders</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les épaules</translation>
         </message>
         <message>
             <source>the long hair</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les cheveux longs</translation>
         </message>
         <message>
             <source>the eyes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les yeux</translation>
         </message>
         <message>
             <source>the brows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les sourcils</translation>
         </message>
         <message>
             <source>the nose</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le nez</translation>
         </message>
         <message>
             <source>the smile</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le sourire</translation>
         </message>
         <message>
             <source>the pupils and lashes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les pupilles et les cils</translation>
         </message>
         <message>
             <source>the bow</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le nœud</translation>
         </message>
         <message>
             <source>the dots</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les pois</translation>
         </message>
         <message>
             <source>the strands</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les mèches</translation>
         </message>
     </context>
     <context>
@@ -5233,107 +5233,107 @@
         <message>
             <source>Today: an ear. With a thin pen, draw light guides: an Oval tool oval for the ear and a small circle for the ear hole. Add the eye line along its top and the nose line along its bottom.</source>
             <extracomment>Page 274: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui : une oreille. Avec un stylo fin, trace des guides légers : un ovale à l’outil Ovale pour l’oreille et un petit cercle pour le trou. Ajoute la ligne des yeux en haut et celle du nez en bas.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the outer rim like a big backwards C, down to a soft lobe. Add the hairline and the jaw in front, and the back of the head down to the neck.</source>
             <extracomment>Page 275: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Dessine le bord extérieur comme un grand C à l’envers, jusqu’à un lobe tout doux. Devant, la limite des cheveux et la mâchoire ; derrière, l’arrière de la tête jusqu’au cou.</translation>
         </message>
         <message>
             <source>Rub out the big oval and the lines with the Eraser. Draw a second line just inside the rim. Inside that, draw the curved ridge that splits in two at the top, like the letter Y.</source>
             <extracomment>Page 276: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface le grand ovale et les lignes avec la Gomme. Trace une deuxième ligne juste à l’intérieur du bord. Dedans, dessine le pli courbé qui se sépare en deux en haut, comme un Y.</translation>
         </message>
         <message>
             <source>Add the small flap at the front of the ear and the hollow of the ear hole. Below the hole, draw the curve of the bowl and a little bump across from the flap.</source>
             <extracomment>Page 277: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ajoute le petit rabat à l’avant de l’oreille et le creux du trou. Sous le trou, dessine la courbe du bol et une petite bosse en face du rabat.</translation>
         </message>
         <message>
             <source>Rub out the last circle with the Eraser. Fill the ear hole black and shade the hollow with a few short strokes. Your ear is done!</source>
             <extracomment>Page 278: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface le dernier cercle avec la Gomme. Remplis le trou de noir et ombre le creux avec quelques petits traits. Ton oreille est finie !</translation>
         </message>
         <message>
             <source>the oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’ovale</translation>
         </message>
         <message>
             <source>the small circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le petit cercle</translation>
         </message>
         <message>
             <source>the eye line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne des yeux</translation>
         </message>
         <message>
             <source>the nose line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne du nez</translation>
         </message>
         <message>
             <source>the outer rim</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le bord extérieur</translation>
         </message>
         <message>
             <source>the hairline</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la limite des cheveux</translation>
         </message>
         <message>
             <source>the jaw</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la mâchoire</translation>
         </message>
         <message>
             <source>the back of the head</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’arrière de la tête</translation>
         </message>
         <message>
             <source>the second line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la deuxième ligne</translation>
         </message>
         <message>
             <source>the curved ridge</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le pli courbé</translation>
         </message>
         <message>
             <source>the small flap</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le petit rabat</translation>
         </message>
         <message>
             <source>the hollow</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le creux</translation>
         </message>
         <message>
             <source>the curve of the bowl</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la courbe du bol</translation>
         </message>
         <message>
             <source>the little bump</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la petite bosse</translation>
         </message>
         <message>
             <source>the ear hole</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le trou de l’oreille</translation>
         </message>
         <message>
             <source>the short strokes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les petits traits</translation>
         </message>
     </context>
     <context>
@@ -5341,117 +5341,117 @@
         <message>
             <source>Today: a person. With a thin pen, draw light guides: an Oval tool head at the top, and a tall line beside it with a mark every head's height.</source>
             <extracomment>Page 279: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui : une personne. Avec un stylo fin, trace des guides légers : une tête à l’outil Ovale en haut, et à côté une grande ligne avec un trait à chaque hauteur de tête.</translation>
         </message>
         <message>
             <source>Draw a stick figure: the spine, shoulders as wide as two heads side by side, hips, arms and legs. Put dots at the joints: elbows at the waist.</source>
             <extracomment>Page 280: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine un bonhomme bâton : le dos, des épaules larges comme deux têtes, les hanches, les bras et les jambes. Mets des points aux articulations : les coudes à la taille.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the hair, the face with its ears and the neck. Add a T-shirt with a collar, short sleeves and a loose hem.</source>
             <extracomment>Page 281: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Dessine les cheveux, le visage avec les oreilles, et le cou. Ajoute un T-shirt avec un col, des manches courtes et un bas un peu large.</translation>
         </message>
         <message>
             <source>Draw the arms out of the sleeves, with open hands, thumbs in front. Add the shorts, then the legs down to the ankles.</source>
             <extracomment>Page 282: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine les bras qui sortent des manches, avec les mains ouvertes, les pouces devant. Ajoute le short, puis les jambes jusqu’aux chevilles.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Add the shoes, and the eyes, nose and mouth. Last, pick the red for stripes on the T-shirt.</source>
             <extracomment>Page 283: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Ajoute les chaussures, les yeux, le nez et la bouche. Pour finir, prends le rouge pour des rayures sur le T-shirt.</translation>
         </message>
         <message>
             <source>the head</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la tête</translation>
         </message>
         <message>
             <source>the tall line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la grande ligne</translation>
         </message>
         <message>
             <source>the marks</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les traits</translation>
         </message>
         <message>
             <source>the spine</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le dos</translation>
         </message>
         <message>
             <source>the shoulders and hips</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les épaules et les hanches</translation>
         </message>
         <message>
             <source>the arms and legs</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les bras et les jambes</translation>
         </message>
         <message>
             <source>the dots</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les points</translation>
         </message>
         <message>
             <source>the hair</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les cheveux</translation>
         </message>
         <message>
             <source>the face</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le visage</translation>
         </message>
         <message>
             <source>the neck</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le cou</translation>
         </message>
         <message>
             <source>the T-shirt</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le T-shirt</translation>
         </message>
         <message>
             <source>the arms</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les bras</translation>
         </message>
         <message>
             <source>the hands</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les mains</translation>
         </message>
         <message>
             <source>the shorts</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le short</translation>
         </message>
         <message>
             <source>the legs</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les jambes</translation>
         </message>
         <message>
             <source>the shoes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les chaussures</translation>
         </message>
         <message>
             <source>the eyes, nose and mouth</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les yeux, le nez et la bouche</translation>
         </message>
         <message>
             <source>the stripes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les rayures</translation>
         </message>
     </context>
 </TS>
