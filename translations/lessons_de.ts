@@ -4065,112 +4065,112 @@
         <message>
             <source>Today: a rug. With a thin pen and the Line tool, draw light guides: a tall box, a line down the middle and one across the middle.</source>
             <extracomment>Page 213: step 1 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: ein Teppich. Zeichne mit dünnem Stift und der Linie leichte Hilfslinien: ein hohes Kästchen, eine Linie senkrecht durch die Mitte und eine quer durch die Mitte.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the edge of the rug and two smaller boxes inside it for the border. Add a big diamond in the middle.</source>
             <extracomment>Page 214: step 2 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne den Rand des Teppichs und zwei kleinere Kästchen darin für die Borte. In die Mitte kommt eine große Raute.</translation>
         </message>
         <message>
             <source>Draw a smaller diamond inside and an Oval tool oval in the centre. Put a little diamond on a short line above and below.</source>
             <extracomment>Page 215: step 3 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne eine kleinere Raute hinein und mit dem Oval ein Oval in die Mitte. Oben und unten kommt eine kleine Raute auf einen kurzen Strich.</translation>
         </message>
         <message>
             <source>Draw two curves with a dot in each corner of the middle. Fill the border with zigzags, and put a square with a dot in each corner.</source>
             <extracomment>Page 216: step 4 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne in jede Ecke der Mitte zwei Bögen mit einem Punkt. Füll die Borte mit Zickzacks und setz in jede Ecke ein Quadrat mit Punkt.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Add the fringe: short lines close together along the top and the bottom.</source>
             <extracomment>Page 217: step 5 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Zeichne die Fransen: kurze Striche dicht nebeneinander, oben und unten.</translation>
         </message>
         <message>
             <source>Pick the red: little flowers round the diamond, four dots beside it and a filled diamond in the centre. Your rug is done!</source>
             <extracomment>Page 218: step 6 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nimm Rot: kleine Blumen um die Raute, vier Punkte daneben und eine ausgemalte Raute in der Mitte. Dein Teppich ist fertig!</translation>
         </message>
         <message>
             <source>the tall box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das hohe Kästchen</translation>
         </message>
         <message>
             <source>the line down the middle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die senkrechte Linie</translation>
         </message>
         <message>
             <source>the line across</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linie quer</translation>
         </message>
         <message>
             <source>the edge</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Rand</translation>
         </message>
         <message>
             <source>the smaller boxes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die kleineren Kästchen</translation>
         </message>
         <message>
             <source>the big diamond</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die große Raute</translation>
         </message>
         <message>
             <source>the smaller diamond</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die kleinere Raute</translation>
         </message>
         <message>
             <source>the oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Oval</translation>
         </message>
         <message>
             <source>the little diamonds</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die kleinen Rauten</translation>
         </message>
         <message>
             <source>the curves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Bögen</translation>
         </message>
         <message>
             <source>the zigzags</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Zickzacks</translation>
         </message>
         <message>
             <source>the squares</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Quadrate</translation>
         </message>
         <message>
             <source>the fringe</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Fransen</translation>
         </message>
         <message>
             <source>the flowers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Blumen</translation>
         </message>
         <message>
             <source>the dots</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Punkte</translation>
         </message>
         <message>
             <source>the filled diamond</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die ausgemalte Raute</translation>
         </message>
     </context>
     <context>

@@ -4065,112 +4065,112 @@
         <message>
             <source>Today: a rug. With a thin pen and the Line tool, draw light guides: a tall box, a line down the middle and one across the middle.</source>
             <extracomment>Page 213: step 1 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: una alfombra. Con un lápiz fino y la herramienta Línea, dibuja guías suaves: una caja alta, una línea de arriba abajo por el medio y otra de lado a lado.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the edge of the rug and two smaller boxes inside it for the border. Add a big diamond in the middle.</source>
             <extracomment>Page 214: step 2 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa el botón +. Dibuja el borde de la alfombra y dos cajas más pequeñas dentro para la cenefa. Añade un rombo grande en el medio.</translation>
         </message>
         <message>
             <source>Draw a smaller diamond inside and an Oval tool oval in the centre. Put a little diamond on a short line above and below.</source>
             <extracomment>Page 215: step 3 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja un rombo más pequeño dentro y un óvalo en el centro con la herramienta Óvalo. Arriba y abajo, pon un rombo pequeño sobre una raya corta.</translation>
         </message>
         <message>
             <source>Draw two curves with a dot in each corner of the middle. Fill the border with zigzags, and put a square with a dot in each corner.</source>
             <extracomment>Page 216: step 4 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja dos curvas con un punto en cada esquina del medio. Llena la cenefa de zigzags y pon un cuadrado con un punto en cada esquina.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Add the fringe: short lines close together along the top and the bottom.</source>
             <extracomment>Page 217: step 5 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Añade los flecos: rayas cortas muy juntas arriba y abajo.</translation>
         </message>
         <message>
             <source>Pick the red: little flowers round the diamond, four dots beside it and a filled diamond in the centre. Your rug is done!</source>
             <extracomment>Page 218: step 6 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elige el rojo: florecitas alrededor del rombo, cuatro puntos al lado y un rombo pintado en el centro. ¡Tu alfombra está terminada!</translation>
         </message>
         <message>
             <source>the tall box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la caja alta</translation>
         </message>
         <message>
             <source>the line down the middle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea de arriba abajo</translation>
         </message>
         <message>
             <source>the line across</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea de lado a lado</translation>
         </message>
         <message>
             <source>the edge</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el borde</translation>
         </message>
         <message>
             <source>the smaller boxes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las cajas más pequeñas</translation>
         </message>
         <message>
             <source>the big diamond</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el rombo grande</translation>
         </message>
         <message>
             <source>the smaller diamond</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el rombo más pequeño</translation>
         </message>
         <message>
             <source>the oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el óvalo</translation>
         </message>
         <message>
             <source>the little diamonds</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los rombos pequeños</translation>
         </message>
         <message>
             <source>the curves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las curvas</translation>
         </message>
         <message>
             <source>the zigzags</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los zigzags</translation>
         </message>
         <message>
             <source>the squares</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los cuadrados</translation>
         </message>
         <message>
             <source>the fringe</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los flecos</translation>
         </message>
         <message>
             <source>the flowers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las flores</translation>
         </message>
         <message>
             <source>the dots</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los puntos</translation>
         </message>
         <message>
             <source>the filled diamond</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el rombo pintado</translation>
         </message>
     </context>
     <context>

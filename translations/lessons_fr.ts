@@ -4065,112 +4065,112 @@
         <message>
             <source>Today: a rug. With a thin pen and the Line tool, draw light guides: a tall box, a line down the middle and one across the middle.</source>
             <extracomment>Page 213: step 1 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui : un tapis. Avec un stylo fin et l’outil Trait, trace des guides légers : une boîte haute, une ligne de haut en bas au milieu et une autre en travers.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the edge of the rug and two smaller boxes inside it for the border. Add a big diamond in the middle.</source>
             <extracomment>Page 214: step 2 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur le bouton +. Trace le bord du tapis et deux boîtes plus petites dedans pour la bordure. Ajoute un grand losange au milieu.</translation>
         </message>
         <message>
             <source>Draw a smaller diamond inside and an Oval tool oval in the centre. Put a little diamond on a short line above and below.</source>
             <extracomment>Page 215: step 3 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Trace un losange plus petit dedans, et un ovale au centre avec l’outil Ovale. En haut et en bas, mets un petit losange sur un trait court.</translation>
         </message>
         <message>
             <source>Draw two curves with a dot in each corner of the middle. Fill the border with zigzags, and put a square with a dot in each corner.</source>
             <extracomment>Page 216: step 4 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dans chaque coin du milieu, trace deux courbes avec un point. Remplis la bordure de zigzags, et mets un carré avec un point dans chaque coin.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Add the fringe: short lines close together along the top and the bottom.</source>
             <extracomment>Page 217: step 5 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Ajoute les franges : des petits traits bien serrés en haut et en bas.</translation>
         </message>
         <message>
             <source>Pick the red: little flowers round the diamond, four dots beside it and a filled diamond in the centre. Your rug is done!</source>
             <extracomment>Page 218: step 6 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Prends le rouge : des petites fleurs autour du losange, quatre points à côté et un losange colorié au centre. Ton tapis est fini !</translation>
         </message>
         <message>
             <source>the tall box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la boîte haute</translation>
         </message>
         <message>
             <source>the line down the middle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne de haut en bas</translation>
         </message>
         <message>
             <source>the line across</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne en travers</translation>
         </message>
         <message>
             <source>the edge</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le bord</translation>
         </message>
         <message>
             <source>the smaller boxes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les boîtes plus petites</translation>
         </message>
         <message>
             <source>the big diamond</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le grand losange</translation>
         </message>
         <message>
             <source>the smaller diamond</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le losange plus petit</translation>
         </message>
         <message>
             <source>the oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’ovale</translation>
         </message>
         <message>
             <source>the little diamonds</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les petits losanges</translation>
         </message>
         <message>
             <source>the curves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les courbes</translation>
         </message>
         <message>
             <source>the zigzags</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les zigzags</translation>
         </message>
         <message>
             <source>the squares</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les carrés</translation>
         </message>
         <message>
             <source>the fringe</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les franges</translation>
         </message>
         <message>
             <source>the flowers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les fleurs</translation>
         </message>
         <message>
             <source>the dots</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les points</translation>
         </message>
         <message>
             <source>the filled diamond</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le losange colorié</translation>
         </message>
     </context>
     <context>
