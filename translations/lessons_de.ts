@@ -3957,107 +3957,107 @@
         <message>
             <source>Today: a brick wall. With a thin pen, draw light guides: a flat line at eye level with a dot far right, a tall line for the near corner, and lines from its ends aimed at the dot.</source>
             <extracomment>Page 206: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: eine Mauer aus Ziegeln. Zeichne mit dünnem Stift leichte Hilfslinien: eine flache Linie auf Augenhöhe mit einem Punkt ganz rechts, eine hohe Linie für die vordere Ecke und von ihren Enden Linien zum Punkt.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the long side of the wall between the guide lines, and a line for its far end. Add the narrow end of the wall on the left.</source>
             <extracomment>Page 207: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne die lange Seite der Mauer zwischen den Hilfslinien und eine Linie für ihr hinteres Ende. Links kommt die schmale Stirnseite dazu.</translation>
         </message>
         <message>
             <source>Add a row of flat stones along the top. Let them stick out a little over the end.</source>
             <extracomment>Page 208: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Setz oben eine Reihe flacher Steine auf die Mauer. Sie stehen an der Stirnseite ein bisschen über.</translation>
         </message>
         <message>
             <source>Press the - button. Draw the rows of bricks. Aim every line at the dot, so the rows get closer together far away.</source>
             <extracomment>Page 209: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf -. Zeichne die Reihen der Ziegel. Jede Linie zeigt zum Punkt, so rücken die Reihen hinten enger zusammen.</translation>
         </message>
         <message>
             <source>Split each row into bricks with short up-and-down lines. Start every other row with half a brick.</source>
             <extracomment>Page 210: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Teil jede Reihe mit kurzen senkrechten Strichen in Ziegel. Jede zweite Reihe fängt mit einem halben Ziegel an.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw the rows on the end of the wall too. Every other row has two bricks side by side.</source>
             <extracomment>Page 211: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Zeichne die Reihen auch auf die Stirnseite. Jede zweite Reihe hat zwei Ziegel nebeneinander.</translation>
         </message>
         <message>
             <source>Draw a crack in the bricks. Pick the green for grass along the bottom and ivy climbing up the wall, and rub out the brick lines inside its leaves with the Eraser.</source>
             <extracomment>Page 212: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne einen Riss in die Ziegel. Nimm Grün für Gras unten und Efeu, der die Mauer hochklettert. Radiere die Ziegellinien in seinen Blättern mit dem Radierer weg.</translation>
         </message>
         <message>
             <source>the flat line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die flache Linie</translation>
         </message>
         <message>
             <source>the tall line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die hohe Linie</translation>
         </message>
         <message>
             <source>the lines aimed at the dot</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linien zum Punkt</translation>
         </message>
         <message>
             <source>the long side</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die lange Seite</translation>
         </message>
         <message>
             <source>the line for its far end</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linie für das hintere Ende</translation>
         </message>
         <message>
             <source>the narrow end</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Stirnseite</translation>
         </message>
         <message>
             <source>the flat stones</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die flachen Steine</translation>
         </message>
         <message>
             <source>the rows of bricks</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Ziegelreihen</translation>
         </message>
         <message>
             <source>the short up-and-down lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die kurzen senkrechten Striche</translation>
         </message>
         <message>
             <source>the rows on the end</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Reihen auf der Stirnseite</translation>
         </message>
         <message>
             <source>the crack</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Riss</translation>
         </message>
         <message>
             <source>the grass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Gras</translation>
         </message>
         <message>
             <source>the ivy</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Efeu</translation>
         </message>
         <message>
             <source>the leaves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Blätter</translation>
         </message>
     </context>
     <context>

@@ -3957,107 +3957,107 @@
         <message>
             <source>Today: a brick wall. With a thin pen, draw light guides: a flat line at eye level with a dot far right, a tall line for the near corner, and lines from its ends aimed at the dot.</source>
             <extracomment>Page 206: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: un muro de ladrillos. Con un lápiz fino, dibuja guías suaves: una línea plana a la altura de los ojos con un punto muy a la derecha, una línea alta para la esquina de delante y, desde sus puntas, líneas hacia el punto.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the long side of the wall between the guide lines, and a line for its far end. Add the narrow end of the wall on the left.</source>
             <extracomment>Page 207: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa el botón +. Dibuja el lado largo del muro entre las guías y una línea para su final, a lo lejos. Añade el extremo estrecho del muro a la izquierda.</translation>
         </message>
         <message>
             <source>Add a row of flat stones along the top. Let them stick out a little over the end.</source>
             <extracomment>Page 208: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Añade una fila de piedras planas por arriba. Que sobresalgan un poco por el extremo.</translation>
         </message>
         <message>
             <source>Press the - button. Draw the rows of bricks. Aim every line at the dot, so the rows get closer together far away.</source>
             <extracomment>Page 209: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa el botón -. Dibuja las filas de ladrillos. Cada línea apunta al punto, así las filas se juntan a lo lejos.</translation>
         </message>
         <message>
             <source>Split each row into bricks with short up-and-down lines. Start every other row with half a brick.</source>
             <extracomment>Page 210: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Parte cada fila en ladrillos con rayas cortas de arriba abajo. Una fila sí y otra no empieza con medio ladrillo.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw the rows on the end of the wall too. Every other row has two bricks side by side.</source>
             <extracomment>Page 211: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Dibuja también las filas en el extremo del muro. Una fila sí y otra no tiene dos ladrillos juntos.</translation>
         </message>
         <message>
             <source>Draw a crack in the bricks. Pick the green for grass along the bottom and ivy climbing up the wall, and rub out the brick lines inside its leaves with the Eraser.</source>
             <extracomment>Page 212: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja una grieta en los ladrillos. Elige el verde para hierba abajo y hiedra que trepa por el muro, y borra con la Goma las rayas de ladrillo dentro de sus hojas.</translation>
         </message>
         <message>
             <source>the flat line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea plana</translation>
         </message>
         <message>
             <source>the tall line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea alta</translation>
         </message>
         <message>
             <source>the lines aimed at the dot</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las líneas hacia el punto</translation>
         </message>
         <message>
             <source>the long side</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el lado largo</translation>
         </message>
         <message>
             <source>the line for its far end</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea del final</translation>
         </message>
         <message>
             <source>the narrow end</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el extremo estrecho</translation>
         </message>
         <message>
             <source>the flat stones</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las piedras planas</translation>
         </message>
         <message>
             <source>the rows of bricks</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las filas de ladrillos</translation>
         </message>
         <message>
             <source>the short up-and-down lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las rayas cortas de arriba abajo</translation>
         </message>
         <message>
             <source>the rows on the end</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las filas del extremo</translation>
         </message>
         <message>
             <source>the crack</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la grieta</translation>
         </message>
         <message>
             <source>the grass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la hierba</translation>
         </message>
         <message>
             <source>the ivy</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la hiedra</translation>
         </message>
         <message>
             <source>the leaves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las hojas</translation>
         </message>
     </context>
     <context>
