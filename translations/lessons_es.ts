@@ -3839,117 +3839,117 @@
         <message>
             <source>Today: a wishing well. With a thin pen, draw light guides: a tall triangle for the roof, a wide oval below it, lines for the sides and the posts.</source>
             <extracomment>Page 201: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: un pozo de los deseos. Con un lápiz fino, dibuja guías suaves: un triángulo alto para el tejado, un óvalo ancho debajo, líneas para los lados y los postes.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the roof with a double line and a beam under it. Add two posts that reach down to the oval.</source>
             <extracomment>Page 202: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa el botón +. Dibuja el tejado con una línea doble y una viga debajo. Añade dos postes que bajen hasta el óvalo.</translation>
         </message>
         <message>
             <source>Go over the oval with the Pen and add a smaller one inside, stopping at the posts. Add straight sides and a curved bottom.</source>
             <extracomment>Page 203: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Repasa el óvalo con el Lápiz y añade otro más pequeño dentro, que se pare en los postes. Añade lados rectos y un fondo curvo.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Oval tool: the end of a log, past the right post. Draw the log with rope round it, a crank and a bucket.</source>
             <extracomment>Page 204: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Herramienta Óvalo: la punta de un tronco, pasado el poste derecho. Dibuja el tronco con una cuerda alrededor, una manivela y un cubo.</translation>
         </message>
         <message>
             <source>Draw stones on the wall. Pick the brown for planks under the roof and lines on the roof and log. Last, pick the green for grass.</source>
             <extracomment>Page 205: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja piedras en la pared. Elige el marrón para tablas bajo el tejado y rayas en el tejado y el tronco. Al final, elige el verde para la hierba.</translation>
         </message>
         <message>
             <source>the triangle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el triángulo</translation>
         </message>
         <message>
             <source>the oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el óvalo</translation>
         </message>
         <message>
             <source>the lines for the sides</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las líneas de los lados</translation>
         </message>
         <message>
             <source>the lines for the posts</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las líneas de los postes</translation>
         </message>
         <message>
             <source>the roof</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el tejado</translation>
         </message>
         <message>
             <source>the beam</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la viga</translation>
         </message>
         <message>
             <source>the posts</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los postes</translation>
         </message>
         <message>
             <source>the ovals</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los óvalos</translation>
         </message>
         <message>
             <source>the straight sides</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los lados rectos</translation>
         </message>
         <message>
             <source>the curved bottom</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el fondo curvo</translation>
         </message>
         <message>
             <source>the log</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el tronco</translation>
         </message>
         <message>
             <source>the crank</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la manivela</translation>
         </message>
         <message>
             <source>the rope</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la cuerda</translation>
         </message>
         <message>
             <source>the bucket</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el cubo</translation>
         </message>
         <message>
             <source>the stones</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las piedras</translation>
         </message>
         <message>
             <source>the planks</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las tablas</translation>
         </message>
         <message>
             <source>the lines on the roof and log</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las rayas del tejado y el tronco</translation>
         </message>
         <message>
             <source>the grass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la hierba</translation>
         </message>
     </context>
     <context>

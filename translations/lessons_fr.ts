@@ -3839,117 +3839,117 @@
         <message>
             <source>Today: a wishing well. With a thin pen, draw light guides: a tall triangle for the roof, a wide oval below it, lines for the sides and the posts.</source>
             <extracomment>Page 201: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui : un puits à vœux. Avec un stylo fin, trace des guides légers : un grand triangle pour le toit, un large ovale dessous, des lignes pour les côtés et les poteaux.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the roof with a double line and a beam under it. Add two posts that reach down to the oval.</source>
             <extracomment>Page 202: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur le bouton +. Trace le toit avec un double trait et une poutre dessous. Ajoute deux poteaux qui descendent jusqu’à l’ovale.</translation>
         </message>
         <message>
             <source>Go over the oval with the Pen and add a smaller one inside, stopping at the posts. Add straight sides and a curved bottom.</source>
             <extracomment>Page 203: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Repasse l’ovale avec le Stylo et ajoute un plus petit dedans, qui s’arrête aux poteaux. Ajoute des côtés droits et un fond arrondi.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Oval tool: the end of a log, past the right post. Draw the log with rope round it, a crank and a bucket.</source>
             <extracomment>Page 204: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Outil Ovale : le bout d’un rondin, après le poteau de droite. Trace le rondin avec une corde autour, une manivelle et un seau.</translation>
         </message>
         <message>
             <source>Draw stones on the wall. Pick the brown for planks under the roof and lines on the roof and log. Last, pick the green for grass.</source>
             <extracomment>Page 205: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine des pierres sur le mur. Prends le marron pour des planches sous le toit et des traits sur le toit et le rondin. Pour finir, le vert pour l’herbe.</translation>
         </message>
         <message>
             <source>the triangle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le triangle</translation>
         </message>
         <message>
             <source>the oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’ovale</translation>
         </message>
         <message>
             <source>the lines for the sides</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les lignes des côtés</translation>
         </message>
         <message>
             <source>the lines for the posts</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les lignes des poteaux</translation>
         </message>
         <message>
             <source>the roof</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le toit</translation>
         </message>
         <message>
             <source>the beam</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la poutre</translation>
         </message>
         <message>
             <source>the posts</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les poteaux</translation>
         </message>
         <message>
             <source>the ovals</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les ovales</translation>
         </message>
         <message>
             <source>the straight sides</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les côtés droits</translation>
         </message>
         <message>
             <source>the curved bottom</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le fond arrondi</translation>
         </message>
         <message>
             <source>the log</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le rondin</translation>
         </message>
         <message>
             <source>the crank</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la manivelle</translation>
         </message>
         <message>
             <source>the rope</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la corde</translation>
         </message>
         <message>
             <source>the bucket</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le seau</translation>
         </message>
         <message>
             <source>the stones</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les pierres</translation>
         </message>
         <message>
             <source>the planks</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les planches</translation>
         </message>
         <message>
             <source>the lines on the roof and log</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les traits sur le toit et le rondin</translation>
         </message>
         <message>
             <source>the grass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’herbe</translation>
         </message>
     </context>
     <context>
