@@ -3721,117 +3721,117 @@
         <message>
             <source>Today: a rose. With a thin pen, draw light guides: a tall oval for the flower, a small one for the bud, a curved stem and a side stem up to the bud.</source>
             <extracomment>Page 196: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: eine Rose. Zeichne mit dünnem Stift leichte Hilfslinien: ein hohes Oval für die Blüte, ein kleines für die Knospe, einen gebogenen Stiel und einen Seitenstiel hoch zur Knospe.</translation>
         </message>
         <message>
             <source>Press the + button. At the top of the flower, draw a pointed bud with one fold line. Wrap a petal round it on each side, its tip curling out.</source>
             <extracomment>Page 197: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne oben in die Blüte eine spitze Knospe mit einer Faltlinie. Leg auf jeder Seite ein Blütenblatt um sie, die Spitze rollt sich nach außen.</translation>
         </message>
         <message>
             <source>Draw two big outer petals, their tips curling out too, and a curve across the front. Add the little pointed leaves under the flower.</source>
             <extracomment>Page 198: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne zwei große äußere Blütenblätter, auch mit nach außen gerollten Spitzen, und vorne einen Bogen quer. Unter die Blüte kommen die kleinen spitzen Blätter.</translation>
         </message>
         <message>
             <source>Rub out the flower's oval with the Eraser. Pick the green: a stem with two lines, a side stem with the bud on top, and two long leaves from the stem's outside.</source>
             <extracomment>Page 199: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere das Oval der Blüte mit dem Radierer weg. Nimm Grün: einen Stiel mit zwei Linien, einen Seitenstiel mit der Knospe oben und zwei lange Blätter außen am Stiel.</translation>
         </message>
         <message>
             <source>Rub out the last guides with the Eraser. In green, add a vein down each leaf and thorns pointing out. Last, pick the red for curved lines on the petals.</source>
             <extracomment>Page 200: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die letzten Hilfslinien mit dem Radierer weg. Zeichne in Grün eine Ader in jedes Blatt und Dornen, die nach außen zeigen. Zum Schluss nimm Rot für Bögen auf den Blütenblättern.</translation>
         </message>
         <message>
             <source>the tall oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das hohe Oval</translation>
         </message>
         <message>
             <source>the small oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das kleine Oval</translation>
         </message>
         <message>
             <source>the curved stem</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der gebogene Stiel</translation>
         </message>
         <message>
             <source>the side stem</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Seitenstiel</translation>
         </message>
         <message>
             <source>the pointed bud</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die spitze Knospe</translation>
         </message>
         <message>
             <source>the fold line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Faltlinie</translation>
         </message>
         <message>
             <source>the left petal</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das linke Blütenblatt</translation>
         </message>
         <message>
             <source>the right petal</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das rechte Blütenblatt</translation>
         </message>
         <message>
             <source>the left outer petal</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das linke äußere Blütenblatt</translation>
         </message>
         <message>
             <source>the right outer petal</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das rechte äußere Blütenblatt</translation>
         </message>
         <message>
             <source>the curve across the front</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Bogen vorne</translation>
         </message>
         <message>
             <source>the little pointed leaves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die kleinen spitzen Blätter</translation>
         </message>
         <message>
             <source>the stem</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Stiel</translation>
         </message>
         <message>
             <source>the bud</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Knospe</translation>
         </message>
         <message>
             <source>the leaves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Blätter</translation>
         </message>
         <message>
             <source>the veins</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Adern</translation>
         </message>
         <message>
             <source>the thorns</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Dornen</translation>
         </message>
         <message>
             <source>the curved lines on the petals</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Bögen auf den Blütenblättern</translation>
         </message>
     </context>
     <context>

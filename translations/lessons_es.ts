@@ -3721,117 +3721,117 @@
         <message>
             <source>Today: a rose. With a thin pen, draw light guides: a tall oval for the flower, a small one for the bud, a curved stem and a side stem up to the bud.</source>
             <extracomment>Page 196: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: una rosa. Con un lápiz fino, dibuja guías suaves: un óvalo alto para la flor, uno pequeño para el capullo, un tallo curvo y un tallo lateral que sube hasta el capullo.</translation>
         </message>
         <message>
             <source>Press the + button. At the top of the flower, draw a pointed bud with one fold line. Wrap a petal round it on each side, its tip curling out.</source>
             <extracomment>Page 197: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa el botón +. Arriba en la flor, dibuja un capullo en punta con una raya de pliegue. Envuélvelo con un pétalo a cada lado, con la punta enrollada hacia fuera.</translation>
         </message>
         <message>
             <source>Draw two big outer petals, their tips curling out too, and a curve across the front. Add the little pointed leaves under the flower.</source>
             <extracomment>Page 198: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja dos pétalos grandes por fuera, también con la punta hacia fuera, y una curva de lado a lado delante. Añade las hojitas en punta bajo la flor.</translation>
         </message>
         <message>
             <source>Rub out the flower's oval with the Eraser. Pick the green: a stem with two lines, a side stem with the bud on top, and two long leaves from the stem's outside.</source>
             <extracomment>Page 199: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra el óvalo de la flor con la Goma. Elige el verde: un tallo con dos líneas, un tallo lateral con el capullo arriba y dos hojas largas por fuera del tallo.</translation>
         </message>
         <message>
             <source>Rub out the last guides with the Eraser. In green, add a vein down each leaf and thorns pointing out. Last, pick the red for curved lines on the petals.</source>
             <extracomment>Page 200: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las últimas guías con la Goma. En verde, añade un nervio en cada hoja y espinas hacia fuera. Al final, elige el rojo para unas curvas en los pétalos.</translation>
         </message>
         <message>
             <source>the tall oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el óvalo alto</translation>
         </message>
         <message>
             <source>the small oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el óvalo pequeño</translation>
         </message>
         <message>
             <source>the curved stem</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el tallo curvo</translation>
         </message>
         <message>
             <source>the side stem</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el tallo lateral</translation>
         </message>
         <message>
             <source>the pointed bud</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el capullo en punta</translation>
         </message>
         <message>
             <source>the fold line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la raya de pliegue</translation>
         </message>
         <message>
             <source>the left petal</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el pétalo izquierdo</translation>
         </message>
         <message>
             <source>the right petal</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el pétalo derecho</translation>
         </message>
         <message>
             <source>the left outer petal</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el pétalo grande izquierdo</translation>
         </message>
         <message>
             <source>the right outer petal</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el pétalo grande derecho</translation>
         </message>
         <message>
             <source>the curve across the front</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la curva de delante</translation>
         </message>
         <message>
             <source>the little pointed leaves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las hojitas en punta</translation>
         </message>
         <message>
             <source>the stem</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el tallo</translation>
         </message>
         <message>
             <source>the bud</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el capullo</translation>
         </message>
         <message>
             <source>the leaves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las hojas</translation>
         </message>
         <message>
             <source>the veins</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los nervios</translation>
         </message>
         <message>
             <source>the thorns</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las espinas</translation>
         </message>
         <message>
             <source>the curved lines on the petals</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las curvas de los pétalos</translation>
         </message>
     </context>
     <context>
