@@ -3598,122 +3598,122 @@
         <message>
             <source>Today: a bear. With a thin pen and the Oval tool, draw light guides in this order: two ears, a big body, the head over them, two feet.</source>
             <extracomment>Page 189: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: ein Bär. Zeichne mit dünnem Stift und dem Oval leichte Hilfslinien in dieser Reihenfolge: zwei Ohren, ein großer Körper, der Kopf darüber, zwei Füße.</translation>
         </message>
         <message>
             <source>Press the + button. Draw round the head circle with the Pen, then the round ears behind it, each with a curve inside.</source>
             <extracomment>Page 190: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Fahr mit dem Stift um den Kreis des Kopfes, dann um die runden Ohren dahinter, jedes mit einem Bogen darin.</translation>
         </message>
         <message>
             <source>Use the Oval tool for the snout, then a dark nose and a smiling mouth. Add the eyes, each with a white dot.</source>
             <extracomment>Page 191: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne mit dem Oval die Schnauze, dann eine dunkle Nase und einen lächelnden Mund. Dazu die Augen, jedes mit einem weißen Punkt.</translation>
         </message>
         <message>
             <source>Draw the two arms hanging down at the sides. Go over the big round feet with the Oval tool.</source>
             <extracomment>Page 192: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne die zwei Arme, die an den Seiten herunterhängen. Fahr die großen runden Füße mit dem Oval nach.</translation>
         </message>
         <message>
             <source>Join everything with the body. Stop the line wherever it meets the head, an arm or a foot.</source>
             <extracomment>Page 193: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Verbinde alles mit dem Körper. Hör mit der Linie überall auf, wo sie an den Kopf, einen Arm oder einen Fuß stößt.</translation>
         </message>
         <message>
             <source>Use the Oval tool for a big pad and three little toe pads on each foot. Last, pick the brown for a round patch on the tummy.</source>
             <extracomment>Page 194: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne mit dem Oval auf jeden Fuß einen großen Ballen und drei kleine Zehenballen. Zum Schluss nimm Braun für einen runden Fleck auf dem Bauch.</translation>
         </message>
         <message>
             <source>Pick the black again for eyebrows, a tuft of fur on the head and little claws on the paws. Rub out the guides with the Eraser.</source>
             <extracomment>Page 195: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nimm wieder Schwarz für Augenbrauen, ein Fellbüschel auf dem Kopf und kleine Krallen an den Tatzen. Radiere die Hilfslinien mit dem Radierer weg.</translation>
         </message>
         <message>
             <source>the ears</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Ohren</translation>
         </message>
         <message>
             <source>the big body</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der große Körper</translation>
         </message>
         <message>
             <source>the head</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Kopf</translation>
         </message>
         <message>
             <source>the feet</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Füße</translation>
         </message>
         <message>
             <source>the curves inside the ears</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Bögen in den Ohren</translation>
         </message>
         <message>
             <source>the snout</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Schnauze</translation>
         </message>
         <message>
             <source>the nose</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Nase</translation>
         </message>
         <message>
             <source>the mouth</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Mund</translation>
         </message>
         <message>
             <source>the eyes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Augen</translation>
         </message>
         <message>
             <source>the arms</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Arme</translation>
         </message>
         <message>
             <source>the body</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Körper</translation>
         </message>
         <message>
             <source>the big pads</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die großen Ballen</translation>
         </message>
         <message>
             <source>the toe pads</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Zehenballen</translation>
         </message>
         <message>
             <source>the patch</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Fleck</translation>
         </message>
         <message>
             <source>the eyebrows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Augenbrauen</translation>
         </message>
         <message>
             <source>the tuft of fur</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Fellbüschel</translation>
         </message>
         <message>
             <source>the claws</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Krallen</translation>
         </message>
     </context>
     <context>

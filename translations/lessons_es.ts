@@ -3598,122 +3598,122 @@
         <message>
             <source>Today: a bear. With a thin pen and the Oval tool, draw light guides in this order: two ears, a big body, the head over them, two feet.</source>
             <extracomment>Page 189: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: un oso. Con un lápiz fino y la herramienta Óvalo, dibuja guías suaves en este orden: dos orejas, un cuerpo grande, la cabeza encima y dos pies.</translation>
         </message>
         <message>
             <source>Press the + button. Draw round the head circle with the Pen, then the round ears behind it, each with a curve inside.</source>
             <extracomment>Page 190: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa el botón +. Repasa con el Lápiz el círculo de la cabeza y luego las orejas redondas detrás, cada una con una curva dentro.</translation>
         </message>
         <message>
             <source>Use the Oval tool for the snout, then a dark nose and a smiling mouth. Add the eyes, each with a white dot.</source>
             <extracomment>Page 191: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Con la herramienta Óvalo haz el hocico, y luego una nariz oscura y una boca sonriente. Añade los ojos, cada uno con un punto blanco.</translation>
         </message>
         <message>
             <source>Draw the two arms hanging down at the sides. Go over the big round feet with the Oval tool.</source>
             <extracomment>Page 192: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja los dos brazos colgando a los lados. Repasa los pies grandes y redondos con la herramienta Óvalo.</translation>
         </message>
         <message>
             <source>Join everything with the body. Stop the line wherever it meets the head, an arm or a foot.</source>
             <extracomment>Page 193: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Une todo con el cuerpo. Para la línea allí donde toque la cabeza, un brazo o un pie.</translation>
         </message>
         <message>
             <source>Use the Oval tool for a big pad and three little toe pads on each foot. Last, pick the brown for a round patch on the tummy.</source>
             <extracomment>Page 194: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Con la herramienta Óvalo, haz una almohadilla grande y tres pequeñas para los dedos en cada pie. Al final, elige el marrón para una mancha redonda en la barriga.</translation>
         </message>
         <message>
             <source>Pick the black again for eyebrows, a tuft of fur on the head and little claws on the paws. Rub out the guides with the Eraser.</source>
             <extracomment>Page 195: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elige otra vez el negro para las cejas, un mechón de pelo en la cabeza y unas garritas en las patas. Borra las guías con la Goma.</translation>
         </message>
         <message>
             <source>the ears</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las orejas</translation>
         </message>
         <message>
             <source>the big body</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el cuerpo grande</translation>
         </message>
         <message>
             <source>the head</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la cabeza</translation>
         </message>
         <message>
             <source>the feet</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los pies</translation>
         </message>
         <message>
             <source>the curves inside the ears</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las curvas de las orejas</translation>
         </message>
         <message>
             <source>the snout</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el hocico</translation>
         </message>
         <message>
             <source>the nose</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la nariz</translation>
         </message>
         <message>
             <source>the mouth</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la boca</translation>
         </message>
         <message>
             <source>the eyes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los ojos</translation>
         </message>
         <message>
             <source>the arms</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los brazos</translation>
         </message>
         <message>
             <source>the body</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el cuerpo</translation>
         </message>
         <message>
             <source>the big pads</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las almohadillas grandes</translation>
         </message>
         <message>
             <source>the toe pads</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las almohadillas de los dedos</translation>
         </message>
         <message>
             <source>the patch</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la mancha</translation>
         </message>
         <message>
             <source>the eyebrows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las cejas</translation>
         </message>
         <message>
             <source>the tuft of fur</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el mechón de pelo</translation>
         </message>
         <message>
             <source>the claws</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las garras</translation>
         </message>
     </context>
     <context>
