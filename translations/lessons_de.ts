@@ -3480,117 +3480,117 @@
         <message>
             <source>Today: a mouse. With a thin pen, draw light guides: a big oval for the body, a circle for the head, one on top for the ear and a line for the snout.</source>
             <extracomment>Page 183: step 1 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: eine Maus. Zeichne mit dünnem Stift leichte Hilfslinien: ein großes Oval für den Körper, einen Kreis für den Kopf, oben einen für das Ohr und eine Linie für die Schnauze.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the floor with the Line tool. Then draw the outline with the Pen: a pointed snout, a round head and a plump body that sits on the floor.</source>
             <extracomment>Page 184: step 2 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne mit der Linie den Boden. Dann mit dem Stift den Umriss: eine spitze Schnauze, einen runden Kopf und einen dicken Körper, der auf dem Boden sitzt.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Add the big round ear with a second curve inside. Draw the eye and colour it in, but leave a small white dot.</source>
             <extracomment>Page 185: step 3 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Zeichne das große runde Ohr mit einem zweiten Bogen darin. Mal das Auge aus, lass aber einen kleinen weißen Punkt frei.</translation>
         </message>
         <message>
             <source>Add a dark nose at the tip of the snout and a small mouth. Press the - button and use the Line tool for the long whiskers.</source>
             <extracomment>Page 186: step 4 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne vorne an die Schnauze eine dunkle Nase und einen kleinen Mund. Drück auf - und zeichne mit der Linie die langen Schnurrhaare.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the back leg with a long foot on the floor; rub out the body line under it with the Eraser. Add the front leg and a long, curly tail.</source>
             <extracomment>Page 187: step 5 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne das Hinterbein mit einem langen Fuß auf dem Boden; radiere die Körperlinie darunter mit dem Radierer weg. Dazu das Vorderbein und einen langen Ringelschwanz.</translation>
         </message>
         <message>
             <source>Draw toes on the foot. Last, pick the orange: a wedge of cheese with the Line tool, and round holes in it.</source>
             <extracomment>Page 188: step 6 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne Zehen an den Fuß. Zum Schluss nimm Orange: mit der Linie ein Stück Käse, und runde Löcher darin.</translation>
         </message>
         <message>
             <source>the big oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das große Oval</translation>
         </message>
         <message>
             <source>the circle for the head</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Kreis für den Kopf</translation>
         </message>
         <message>
             <source>the ear circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Kreis für das Ohr</translation>
         </message>
         <message>
             <source>the line for the snout</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linie für die Schnauze</translation>
         </message>
         <message>
             <source>the floor</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Boden</translation>
         </message>
         <message>
             <source>the outline</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Umriss</translation>
         </message>
         <message>
             <source>the ear</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Ohr</translation>
         </message>
         <message>
             <source>the eye</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Auge</translation>
         </message>
         <message>
             <source>the nose</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Nase</translation>
         </message>
         <message>
             <source>the mouth</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Mund</translation>
         </message>
         <message>
             <source>the whiskers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Schnurrhaare</translation>
         </message>
         <message>
             <source>the back leg</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Hinterbein</translation>
         </message>
         <message>
             <source>the front leg</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Vorderbein</translation>
         </message>
         <message>
             <source>the tail</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Schwanz</translation>
         </message>
         <message>
             <source>the toes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Zehen</translation>
         </message>
         <message>
             <source>the cheese</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Käse</translation>
         </message>
         <message>
             <source>the holes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Löcher</translation>
         </message>
     </context>
     <context>

@@ -3480,117 +3480,117 @@
         <message>
             <source>Today: a mouse. With a thin pen, draw light guides: a big oval for the body, a circle for the head, one on top for the ear and a line for the snout.</source>
             <extracomment>Page 183: step 1 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: un ratón. Con un lápiz fino, dibuja guías suaves: un óvalo grande para el cuerpo, un círculo para la cabeza, otro encima para la oreja y una línea para el hocico.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the floor with the Line tool. Then draw the outline with the Pen: a pointed snout, a round head and a plump body that sits on the floor.</source>
             <extracomment>Page 184: step 2 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa el botón +. Dibuja el suelo con la herramienta Línea. Luego dibuja el contorno con el Lápiz: un hocico en punta, una cabeza redonda y un cuerpo gordito sentado en el suelo.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Add the big round ear with a second curve inside. Draw the eye and colour it in, but leave a small white dot.</source>
             <extracomment>Page 185: step 3 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Añade la oreja grande y redonda con otra curva dentro. Dibuja el ojo y píntalo, pero deja un puntito blanco.</translation>
         </message>
         <message>
             <source>Add a dark nose at the tip of the snout and a small mouth. Press the - button and use the Line tool for the long whiskers.</source>
             <extracomment>Page 186: step 4 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Añade una nariz oscura en la punta del hocico y una boca pequeña. Pulsa el botón - y usa la herramienta Línea para los bigotes largos.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the back leg with a long foot on the floor; rub out the body line under it with the Eraser. Add the front leg and a long, curly tail.</source>
             <extracomment>Page 187: step 5 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa el botón +. Dibuja la pata de atrás con un pie largo en el suelo; borra con la Goma la línea del cuerpo debajo. Añade la pata de delante y una cola larga y rizada.</translation>
         </message>
         <message>
             <source>Draw toes on the foot. Last, pick the orange: a wedge of cheese with the Line tool, and round holes in it.</source>
             <extracomment>Page 188: step 6 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja dedos en el pie. Al final, elige el naranja: un trozo de queso con la herramienta Línea, y agujeros redondos en él.</translation>
         </message>
         <message>
             <source>the big oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el óvalo grande</translation>
         </message>
         <message>
             <source>the circle for the head</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el círculo de la cabeza</translation>
         </message>
         <message>
             <source>the ear circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el círculo de la oreja</translation>
         </message>
         <message>
             <source>the line for the snout</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea del hocico</translation>
         </message>
         <message>
             <source>the floor</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el suelo</translation>
         </message>
         <message>
             <source>the outline</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el contorno</translation>
         </message>
         <message>
             <source>the ear</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la oreja</translation>
         </message>
         <message>
             <source>the eye</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el ojo</translation>
         </message>
         <message>
             <source>the nose</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la nariz</translation>
         </message>
         <message>
             <source>the mouth</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la boca</translation>
         </message>
         <message>
             <source>the whiskers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los bigotes</translation>
         </message>
         <message>
             <source>the back leg</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la pata de atrás</translation>
         </message>
         <message>
             <source>the front leg</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la pata de delante</translation>
         </message>
         <message>
             <source>the tail</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la cola</translation>
         </message>
         <message>
             <source>the toes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los dedos</translation>
         </message>
         <message>
             <source>the cheese</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el queso</translation>
         </message>
         <message>
             <source>the holes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los agujeros</translation>
         </message>
     </context>
     <context>
