@@ -3392,87 +3392,87 @@
         <message>
             <source>Today: a baseball and a bat. With a thin pen, draw light guides: a long slanting line for the bat, then an Oval tool circle on it.</source>
             <extracomment>Page 177: step 1 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: ein Baseball und ein Schläger. Zeichne mit dünnem Stift leichte Hilfslinien: eine lange schräge Linie für den Schläger, dann mit dem Oval einen Kreis darauf.</translation>
         </message>
         <message>
             <source>Press the + button. Go over the circle with the Pen: the ball. Inside it, draw two curved seams, back to back like the brackets ) (.</source>
             <extracomment>Page 178: step 2 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Fahr den Kreis mit dem Stift nach: der Ball. Zeichne darin zwei gebogene Nähte, Rücken an Rücken wie die Klammern ) (.</translation>
         </message>
         <message>
             <source>Draw the bat behind the ball, along the line: a thin handle that grows into a fat, round end. Stop at the ball. Add the knob.</source>
             <extracomment>Page 179: step 3 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne den Schläger hinter dem Ball entlang der Linie: ein dünner Griff, der zu einem dicken, runden Ende wird. Hör am Ball auf. Dazu der Knauf.</translation>
         </message>
         <message>
             <source>Rub out the guide line with the Eraser. Press the - button for tape lines on the handle and long wood lines on the bat.</source>
             <extracomment>Page 180: step 4 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinie mit dem Radierer weg. Drück auf - für Klebeband-Linien am Griff und lange Holzlinien auf dem Schläger.</translation>
         </message>
         <message>
             <source>The ball sits on the ground. Draw a flat shadow right under it, touching it, and fill the shadow with short upright lines.</source>
             <extracomment>Page 181: step 5 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Ball liegt auf dem Boden. Zeichne direkt darunter einen flachen Schatten, der ihn berührt, und füll ihn mit kurzen senkrechten Strichen.</translation>
         </message>
         <message>
             <source>Pick the red from the colour strip. Add stitches all along both seams: short slashes straight across them. Play ball!</source>
             <extracomment>Page 182: step 6 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nimm Rot aus der Farbleiste. Zeichne Stiche entlang beider Nähte: kurze Striche quer darüber. Viel Spaß beim Spielen!</translation>
         </message>
         <message>
             <source>the slanting line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die schräge Linie</translation>
         </message>
         <message>
             <source>the circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Kreis</translation>
         </message>
         <message>
             <source>the ball</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Ball</translation>
         </message>
         <message>
             <source>the seams</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Nähte</translation>
         </message>
         <message>
             <source>the bat</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Schläger</translation>
         </message>
         <message>
             <source>the knob</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Knauf</translation>
         </message>
         <message>
             <source>the tape lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Klebeband-Linien</translation>
         </message>
         <message>
             <source>the wood lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Holzlinien</translation>
         </message>
         <message>
             <source>the flat shadow</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der flache Schatten</translation>
         </message>
         <message>
             <source>the short lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die kurzen Striche</translation>
         </message>
         <message>
             <source>the stitches</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Stiche</translation>
         </message>
     </context>
     <context>

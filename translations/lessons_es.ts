@@ -3392,87 +3392,87 @@
         <message>
             <source>Today: a baseball and a bat. With a thin pen, draw light guides: a long slanting line for the bat, then an Oval tool circle on it.</source>
             <extracomment>Page 177: step 1 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: una pelota y un bate de béisbol. Con un lápiz fino, dibuja guías suaves: una línea larga inclinada para el bate, y luego un círculo encima con la herramienta Óvalo.</translation>
         </message>
         <message>
             <source>Press the + button. Go over the circle with the Pen: the ball. Inside it, draw two curved seams, back to back like the brackets ) (.</source>
             <extracomment>Page 178: step 2 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa el botón +. Repasa el círculo con el Lápiz: es la pelota. Dentro, dibuja dos costuras curvas, espalda con espalda como los paréntesis ) (.</translation>
         </message>
         <message>
             <source>Draw the bat behind the ball, along the line: a thin handle that grows into a fat, round end. Stop at the ball. Add the knob.</source>
             <extracomment>Page 179: step 3 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja el bate detrás de la pelota, siguiendo la línea: un mango fino que crece hasta una punta gorda y redonda. Para en la pelota. Añade el pomo.</translation>
         </message>
         <message>
             <source>Rub out the guide line with the Eraser. Press the - button for tape lines on the handle and long wood lines on the bat.</source>
             <extracomment>Page 180: step 4 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra la guía con la Goma. Pulsa el botón - para rayas de cinta en el mango y rayas largas de madera en el bate.</translation>
         </message>
         <message>
             <source>The ball sits on the ground. Draw a flat shadow right under it, touching it, and fill the shadow with short upright lines.</source>
             <extracomment>Page 181: step 5 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La pelota está en el suelo. Dibuja una sombra plana justo debajo, tocándola, y rellénala con rayitas de arriba abajo.</translation>
         </message>
         <message>
             <source>Pick the red from the colour strip. Add stitches all along both seams: short slashes straight across them. Play ball!</source>
             <extracomment>Page 182: step 6 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elige el rojo en la tira de colores. Añade puntadas por las dos costuras: rayitas cortas que las cruzan. ¡A jugar!</translation>
         </message>
         <message>
             <source>the slanting line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea inclinada</translation>
         </message>
         <message>
             <source>the circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el círculo</translation>
         </message>
         <message>
             <source>the ball</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la pelota</translation>
         </message>
         <message>
             <source>the seams</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las costuras</translation>
         </message>
         <message>
             <source>the bat</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el bate</translation>
         </message>
         <message>
             <source>the knob</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el pomo</translation>
         </message>
         <message>
             <source>the tape lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las rayas de cinta</translation>
         </message>
         <message>
             <source>the wood lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las rayas de madera</translation>
         </message>
         <message>
             <source>the flat shadow</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la sombra plana</translation>
         </message>
         <message>
             <source>the short lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las rayitas</translation>
         </message>
         <message>
             <source>the stitches</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las puntadas</translation>
         </message>
     </context>
     <context>
