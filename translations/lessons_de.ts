@@ -3274,117 +3274,117 @@
         <message>
             <source>Today: a monster. With a thin pen, draw light guides: a big oval for the body with the Oval tool, then with the Line tool a line down the middle, the arms and the ground.</source>
             <extracomment>Page 170: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: ein Monster. Zeichne mit dünnem Stift leichte Hilfslinien: mit dem Oval ein großes Oval für den Körper, dann mit der Linie eine Linie durch die Mitte, die Arme und den Boden.</translation>
         </message>
         <message>
             <source>Press the + button. With the Pen, draw the body round the big oval. Add two curved horns on top.</source>
             <extracomment>Page 171: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne mit dem Stift den Körper um das große Oval herum. Oben kommen zwei gebogene Hörner dazu.</translation>
         </message>
         <message>
             <source>Use the Oval tool for one big eye: a circle, a smaller circle inside and a dark pupil. Press the + button twice for a thick, bushy brow.</source>
             <extracomment>Page 172: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne mit dem Oval ein großes Auge: einen Kreis, einen kleineren Kreis darin und eine dunkle Pupille. Drück zweimal auf + für eine dicke, buschige Augenbraue.</translation>
         </message>
         <message>
             <source>Press the - button twice. Draw a wide grin under the eye. Add two sharp fangs and a tongue.</source>
             <extracomment>Page 173: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück zweimal auf -. Zeichne unter das Auge ein breites Grinsen. Dazu zwei spitze Zähne und eine Zunge.</translation>
         </message>
         <message>
             <source>Draw the arms along the guide lines. Give each hand three pointy claws.</source>
             <extracomment>Page 174: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne die Arme entlang der Hilfslinien. Gib jeder Hand drei spitze Krallen.</translation>
         </message>
         <message>
             <source>Add short legs and big flat feet. Mark the toes with little claws.</source>
             <extracomment>Page 175: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne kurze Beine und große flache Füße. Zeig die Zehen mit kleinen Krallen.</translation>
         </message>
         <message>
             <source>Rub out the guide lines with the Eraser. Draw a tuft of hair on top. Last, pick the purple for spots and for stripes on the horns.</source>
             <extracomment>Page 176: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Zeichne oben ein Haarbüschel. Zum Schluss nimm Lila für Flecken und für Streifen auf den Hörnern.</translation>
         </message>
         <message>
             <source>the big oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das große Oval</translation>
         </message>
         <message>
             <source>the line down the middle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linie durch die Mitte</translation>
         </message>
         <message>
             <source>the arms</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Arme</translation>
         </message>
         <message>
             <source>the ground</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Boden</translation>
         </message>
         <message>
             <source>the body</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Körper</translation>
         </message>
         <message>
             <source>the horns</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Hörner</translation>
         </message>
         <message>
             <source>the eye</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Auge</translation>
         </message>
         <message>
             <source>the brow</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Augenbraue</translation>
         </message>
         <message>
             <source>the grin</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Grinsen</translation>
         </message>
         <message>
             <source>the fangs</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die spitzen Zähne</translation>
         </message>
         <message>
             <source>the tongue</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Zunge</translation>
         </message>
         <message>
             <source>the legs</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Beine</translation>
         </message>
         <message>
             <source>the claws</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Krallen</translation>
         </message>
         <message>
             <source>the tuft of hair</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Haarbüschel</translation>
         </message>
         <message>
             <source>the spots</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Flecken</translation>
         </message>
         <message>
             <source>the stripes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Streifen</translation>
         </message>
     </context>
     <context>

@@ -3274,117 +3274,117 @@
         <message>
             <source>Today: a monster. With a thin pen, draw light guides: a big oval for the body with the Oval tool, then with the Line tool a line down the middle, the arms and the ground.</source>
             <extracomment>Page 170: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: un monstruo. Con un lápiz fino, dibuja guías suaves: un óvalo grande para el cuerpo con la herramienta Óvalo, y luego con la herramienta Línea una línea por el medio, los brazos y el suelo.</translation>
         </message>
         <message>
             <source>Press the + button. With the Pen, draw the body round the big oval. Add two curved horns on top.</source>
             <extracomment>Page 171: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa el botón +. Con el Lápiz, dibuja el cuerpo alrededor del óvalo grande. Añade dos cuernos curvos arriba.</translation>
         </message>
         <message>
             <source>Use the Oval tool for one big eye: a circle, a smaller circle inside and a dark pupil. Press the + button twice for a thick, bushy brow.</source>
             <extracomment>Page 172: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Con la herramienta Óvalo, haz un ojo grande: un círculo, otro más pequeño dentro y una pupila oscura. Pulsa dos veces + para una ceja gruesa y peluda.</translation>
         </message>
         <message>
             <source>Press the - button twice. Draw a wide grin under the eye. Add two sharp fangs and a tongue.</source>
             <extracomment>Page 173: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa dos veces -. Dibuja una sonrisa ancha bajo el ojo. Añade dos colmillos afilados y una lengua.</translation>
         </message>
         <message>
             <source>Draw the arms along the guide lines. Give each hand three pointy claws.</source>
             <extracomment>Page 174: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja los brazos siguiendo las guías. Dale a cada mano tres garras afiladas.</translation>
         </message>
         <message>
             <source>Add short legs and big flat feet. Mark the toes with little claws.</source>
             <extracomment>Page 175: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Añade piernas cortas y pies grandes y planos. Marca los dedos con garritas.</translation>
         </message>
         <message>
             <source>Rub out the guide lines with the Eraser. Draw a tuft of hair on top. Last, pick the purple for spots and for stripes on the horns.</source>
             <extracomment>Page 176: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Dibuja un mechón de pelo arriba. Al final, elige el morado para manchas y para rayas en los cuernos.</translation>
         </message>
         <message>
             <source>the big oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el óvalo grande</translation>
         </message>
         <message>
             <source>the line down the middle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea del medio</translation>
         </message>
         <message>
             <source>the arms</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los brazos</translation>
         </message>
         <message>
             <source>the ground</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el suelo</translation>
         </message>
         <message>
             <source>the body</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el cuerpo</translation>
         </message>
         <message>
             <source>the horns</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los cuernos</translation>
         </message>
         <message>
             <source>the eye</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el ojo</translation>
         </message>
         <message>
             <source>the brow</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ceja</translation>
         </message>
         <message>
             <source>the grin</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la sonrisa</translation>
         </message>
         <message>
             <source>the fangs</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los colmillos</translation>
         </message>
         <message>
             <source>the tongue</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la lengua</translation>
         </message>
         <message>
             <source>the legs</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las piernas</translation>
         </message>
         <message>
             <source>the claws</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las garras</translation>
         </message>
         <message>
             <source>the tuft of hair</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el mechón de pelo</translation>
         </message>
         <message>
             <source>the spots</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las manchas</translation>
         </message>
         <message>
             <source>the stripes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las rayas</translation>
         </message>
     </context>
     <context>
