@@ -3151,122 +3151,122 @@
         <message>
             <source>Today: a mailbox. With a thin pen, draw light guides: a circle, a box on its lower half, two slanting lines going back and a tall post box.</source>
             <extracomment>Page 163: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: ein Briefkasten. Zeichne mit dünnem Stift leichte Hilfslinien: einen Kreis, ein Kästchen auf seiner unteren Hälfte, zwei schräge Linien nach hinten und ein hohes Kästchen für den Pfosten.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the front door: two straight sides and a round top, like an arch.</source>
             <extracomment>Page 164: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne die Klappe vorne: zwei gerade Seiten und oben rund, wie ein Bogen.</translation>
         </message>
         <message>
             <source>Draw the top and bottom lines going back. Close the back with a curve. Add a line where the side meets the top.</source>
             <extracomment>Page 165: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne die Linien oben und unten nach hinten. Schließ hinten mit einem Bogen ab. Dazu eine Linie, wo die Seite auf das Dach trifft.</translation>
         </message>
         <message>
             <source>Draw the post under the mailbox down to the ground, with a narrow side showing on the right. Draw the ground with the Line tool.</source>
             <extracomment>Page 166: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne den Pfosten unter dem Briefkasten bis zum Boden, rechts sieht man eine schmale Seite. Zeichne den Boden mit der Linie.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw a line just inside the door, a small handle on top and two ridges over the round top.</source>
             <extracomment>Page 167: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Zeichne eine Linie innen an der Klappe, einen kleinen Griff oben und zwei Rillen über dem runden Dach.</translation>
         </message>
         <message>
             <source>Pick the red for a flag on the side, and rub out the lines behind it with the Eraser. Pick the orange for two flowers with the Pen.</source>
             <extracomment>Page 168: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nimm Rot für eine Fahne an der Seite und radiere die Linien dahinter mit dem Radierer weg. Nimm Orange für zwei Blumen mit dem Stift.</translation>
         </message>
         <message>
             <source>Pick the brown for wood grain on the post. Last, pick the green for grass, and stems and leaves for the flowers. Your mailbox is done!</source>
             <extracomment>Page 169: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nimm Braun für die Holzmaserung am Pfosten. Zum Schluss nimm Grün für Gras und für Stiele und Blätter der Blumen. Dein Briefkasten ist fertig!</translation>
         </message>
         <message>
             <source>the circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Kreis</translation>
         </message>
         <message>
             <source>the box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Kästchen</translation>
         </message>
         <message>
             <source>the slanting lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die schrägen Linien</translation>
         </message>
         <message>
             <source>the post box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Kästchen für den Pfosten</translation>
         </message>
         <message>
             <source>the front door</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Klappe</translation>
         </message>
         <message>
             <source>the top and bottom lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linien oben und unten</translation>
         </message>
         <message>
             <source>the line where the side meets the top</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linie zwischen Seite und Dach</translation>
         </message>
         <message>
             <source>the post</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Pfosten</translation>
         </message>
         <message>
             <source>the ground</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Boden</translation>
         </message>
         <message>
             <source>the line inside the door</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linie innen an der Klappe</translation>
         </message>
         <message>
             <source>the handle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Griff</translation>
         </message>
         <message>
             <source>the ridges</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Rillen</translation>
         </message>
         <message>
             <source>the flag</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Fahne</translation>
         </message>
         <message>
             <source>the flowers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Blumen</translation>
         </message>
         <message>
             <source>the wood grain</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Holzmaserung</translation>
         </message>
         <message>
             <source>the grass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Gras</translation>
         </message>
         <message>
             <source>the stems and leaves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Stiele und Blätter</translation>
         </message>
     </context>
     <context>

@@ -3151,122 +3151,122 @@
         <message>
             <source>Today: a mailbox. With a thin pen, draw light guides: a circle, a box on its lower half, two slanting lines going back and a tall post box.</source>
             <extracomment>Page 163: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui : une boîte aux lettres. Avec un stylo fin, trace des guides légers : un rond, une boîte sur sa moitié du bas, deux lignes penchées vers l’arrière et une boîte haute pour le poteau.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the front door: two straight sides and a round top, like an arch.</source>
             <extracomment>Page 164: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur le bouton +. Dessine la porte de devant : deux côtés droits et un haut arrondi, comme une arche.</translation>
         </message>
         <message>
             <source>Draw the top and bottom lines going back. Close the back with a curve. Add a line where the side meets the top.</source>
             <extracomment>Page 165: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Trace les lignes du haut et du bas vers l’arrière. Ferme l’arrière avec une courbe. Ajoute un trait là où le côté rejoint le dessus.</translation>
         </message>
         <message>
             <source>Draw the post under the mailbox down to the ground, with a narrow side showing on the right. Draw the ground with the Line tool.</source>
             <extracomment>Page 166: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine le poteau sous la boîte aux lettres jusqu’au sol, avec un côté étroit qui se voit à droite. Trace le sol avec l’outil Trait.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw a line just inside the door, a small handle on top and two ridges over the round top.</source>
             <extracomment>Page 167: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Trace un trait juste à l’intérieur de la porte, une petite poignée en haut et deux bourrelets sur le dessus arrondi.</translation>
         </message>
         <message>
             <source>Pick the red for a flag on the side, and rub out the lines behind it with the Eraser. Pick the orange for two flowers with the Pen.</source>
             <extracomment>Page 168: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Prends le rouge pour un drapeau sur le côté, et efface les traits derrière avec la Gomme. Prends l’orange pour deux fleurs au Stylo.</translation>
         </message>
         <message>
             <source>Pick the brown for wood grain on the post. Last, pick the green for grass, and stems and leaves for the flowers. Your mailbox is done!</source>
             <extracomment>Page 169: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Prends le marron pour les veines du bois sur le poteau. Pour finir, le vert pour l’herbe, et les tiges et les feuilles des fleurs. Ta boîte aux lettres est finie !</translation>
         </message>
         <message>
             <source>the circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le rond</translation>
         </message>
         <message>
             <source>the box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la boîte</translation>
         </message>
         <message>
             <source>the slanting lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les lignes penchées</translation>
         </message>
         <message>
             <source>the post box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la boîte du poteau</translation>
         </message>
         <message>
             <source>the front door</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la porte de devant</translation>
         </message>
         <message>
             <source>the top and bottom lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les lignes du haut et du bas</translation>
         </message>
         <message>
             <source>the line where the side meets the top</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le trait entre le côté et le dessus</translation>
         </message>
         <message>
             <source>the post</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le poteau</translation>
         </message>
         <message>
             <source>the ground</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le sol</translation>
         </message>
         <message>
             <source>the line inside the door</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le trait dans la porte</translation>
         </message>
         <message>
             <source>the handle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la poignée</translation>
         </message>
         <message>
             <source>the ridges</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les bourrelets</translation>
         </message>
         <message>
             <source>the flag</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le drapeau</translation>
         </message>
         <message>
             <source>the flowers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les fleurs</translation>
         </message>
         <message>
             <source>the wood grain</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les veines du bois</translation>
         </message>
         <message>
             <source>the grass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’herbe</translation>
         </message>
         <message>
             <source>the stems and leaves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les tiges et les feuilles</translation>
         </message>
     </context>
     <context>
