@@ -3043,107 +3043,107 @@
         <message>
             <source>Today: a sailing boat. With a thin pen and the Line tool, draw light guides: the water line, a long box for the boat, a tall mast line and a triangle on each side for the sails.</source>
             <extracomment>Page 158: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: ein Segelboot. Zeichne mit dünnem Stift und der Linie leichte Hilfslinien: die Wasserlinie, ein langes Kästchen für das Boot, eine hohe Linie für den Mast und auf jeder Seite ein Dreieck für die Segel.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the hull in the box: a round bottom and a pointed front that curves up. Add a line along its side.</source>
             <extracomment>Page 159: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne den Rumpf in das Kästchen: unten rund und vorne spitz und nach oben gebogen. Dazu eine Linie an seiner Seite entlang.</translation>
         </message>
         <message>
             <source>Go over the mast with the Line tool. Draw the big sail and the small sail with gently curved edges, and a little flag on top.</source>
             <extracomment>Page 160: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fahr den Mast mit der Linie nach. Zeichne das große und das kleine Segel mit leicht gebogenen Rändern und oben eine kleine Fahne.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Use the Oval tool for three round windows. Pick the light blue for wavy water, and rub out the bottom of the boat under it.</source>
             <extracomment>Page 161: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Zeichne mit dem Oval drei runde Fenster. Nimm Hellblau für welliges Wasser und radiere den Boden des Boots darunter weg.</translation>
         </message>
         <message>
             <source>Pick the black for lines across the sails and two seagulls. Last, pick the orange: a sun with the Oval tool, and rays round it. Your boat is out at sea!</source>
             <extracomment>Page 162: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nimm Schwarz für Linien quer über die Segel und zwei Möwen. Zum Schluss nimm Orange: mit dem Oval eine Sonne und Strahlen drumherum. Dein Boot ist auf dem Meer!</translation>
         </message>
         <message>
             <source>the water line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Wasserlinie</translation>
         </message>
         <message>
             <source>the long box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das lange Kästchen</translation>
         </message>
         <message>
             <source>the mast line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linie für den Mast</translation>
         </message>
         <message>
             <source>the triangles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Dreiecke</translation>
         </message>
         <message>
             <source>the hull</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Rumpf</translation>
         </message>
         <message>
             <source>the line along its side</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linie an der Seite</translation>
         </message>
         <message>
             <source>the mast</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Mast</translation>
         </message>
         <message>
             <source>the big sail</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das große Segel</translation>
         </message>
         <message>
             <source>the small sail</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das kleine Segel</translation>
         </message>
         <message>
             <source>the flag</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Fahne</translation>
         </message>
         <message>
             <source>the windows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Fenster</translation>
         </message>
         <message>
             <source>the water</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Wasser</translation>
         </message>
         <message>
             <source>the lines across the sails</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linien auf den Segeln</translation>
         </message>
         <message>
             <source>the seagulls</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Möwen</translation>
         </message>
         <message>
             <source>the sun</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Sonne</translation>
         </message>
         <message>
             <source>the rays</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Strahlen</translation>
         </message>
     </context>
     <context>

@@ -3043,107 +3043,107 @@
         <message>
             <source>Today: a sailing boat. With a thin pen and the Line tool, draw light guides: the water line, a long box for the boat, a tall mast line and a triangle on each side for the sails.</source>
             <extracomment>Page 158: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: un velero. Con un lápiz fino y la herramienta Línea, dibuja guías suaves: la línea del agua, una caja larga para el barco, una línea alta para el mástil y un triángulo a cada lado para las velas.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the hull in the box: a round bottom and a pointed front that curves up. Add a line along its side.</source>
             <extracomment>Page 159: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa el botón +. Dibuja el casco dentro de la caja: el fondo redondo y la proa en punta, curvada hacia arriba. Añade una línea a lo largo de su costado.</translation>
         </message>
         <message>
             <source>Go over the mast with the Line tool. Draw the big sail and the small sail with gently curved edges, and a little flag on top.</source>
             <extracomment>Page 160: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Repasa el mástil con la herramienta Línea. Dibuja la vela grande y la pequeña con los bordes un poco curvos, y una banderita arriba.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Use the Oval tool for three round windows. Pick the light blue for wavy water, and rub out the bottom of the boat under it.</source>
             <extracomment>Page 161: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Con la herramienta Óvalo, haz tres ventanas redondas. Elige el azul claro para agua con olas, y borra el fondo del barco que queda debajo.</translation>
         </message>
         <message>
             <source>Pick the black for lines across the sails and two seagulls. Last, pick the orange: a sun with the Oval tool, and rays round it. Your boat is out at sea!</source>
             <extracomment>Page 162: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elige el negro para rayas que crucen las velas y dos gaviotas. Al final, elige el naranja: un sol con la herramienta Óvalo y rayos alrededor. ¡Tu barco ya navega!</translation>
         </message>
         <message>
             <source>the water line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea del agua</translation>
         </message>
         <message>
             <source>the long box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la caja larga</translation>
         </message>
         <message>
             <source>the mast line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea del mástil</translation>
         </message>
         <message>
             <source>the triangles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los triángulos</translation>
         </message>
         <message>
             <source>the hull</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el casco</translation>
         </message>
         <message>
             <source>the line along its side</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea del costado</translation>
         </message>
         <message>
             <source>the mast</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el mástil</translation>
         </message>
         <message>
             <source>the big sail</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la vela grande</translation>
         </message>
         <message>
             <source>the small sail</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la vela pequeña</translation>
         </message>
         <message>
             <source>the flag</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la bandera</translation>
         </message>
         <message>
             <source>the windows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las ventanas</translation>
         </message>
         <message>
             <source>the water</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el agua</translation>
         </message>
         <message>
             <source>the lines across the sails</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las rayas de las velas</translation>
         </message>
         <message>
             <source>the seagulls</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las gaviotas</translation>
         </message>
         <message>
             <source>the sun</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el sol</translation>
         </message>
         <message>
             <source>the rays</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los rayos</translation>
         </message>
     </context>
     <context>
