@@ -3618,7 +3618,7 @@
         <message>
             <source>Join everything with the body. Stop the line wherever it meets the head, an arm or a foot.</source>
             <extracomment>Page 193: step 5 of 7</extracomment>
-            <translation>Verbinde alles mit dem Körper. Hör mit der Linie überall auf, wo sie an den Kopf, einen Arm oder einen Fuß stößt.</translation>
+            <translation>Verbinde alles mit dem Körper. Hör mit dem Strich überall auf, wo er an den Kopf, einen Arm oder einen Fuß stößt.</translation>
         </message>
         <message>
             <source>Use the Oval tool for a big pad and three little toe pads on each foot. Last, pick the brown for a round patch on the tummy.</source>
@@ -3962,12 +3962,12 @@
         <message>
             <source>Press the + button. Draw the long side of the wall between the guide lines, and a line for its far end. Add the narrow end of the wall on the left.</source>
             <extracomment>Page 207: step 2 of 7</extracomment>
-            <translation>Drück auf +. Zeichne die lange Seite der Mauer zwischen den Hilfslinien und eine Linie für ihr hinteres Ende. Links kommt die schmale Stirnseite dazu.</translation>
+            <translation>Drück auf +. Zeichne die lange Seite der Mauer zwischen den Hilfslinien und eine Linie für ihr hinteres Ende. Links kommt das schmale Ende der Mauer dazu.</translation>
         </message>
         <message>
             <source>Add a row of flat stones along the top. Let them stick out a little over the end.</source>
             <extracomment>Page 208: step 3 of 7</extracomment>
-            <translation>Setz oben eine Reihe flacher Steine auf die Mauer. Sie stehen an der Stirnseite ein bisschen über.</translation>
+            <translation>Setz oben eine Reihe flacher Steine auf die Mauer. Sie stehen am Ende ein bisschen über.</translation>
         </message>
         <message>
             <source>Press the - button. Draw the rows of bricks. Aim every line at the dot, so the rows get closer together far away.</source>
@@ -3982,7 +3982,7 @@
         <message>
             <source>Rub out the guides with the Eraser. Draw the rows on the end of the wall too. Every other row has two bricks side by side.</source>
             <extracomment>Page 211: step 6 of 7</extracomment>
-            <translation>Radiere die Hilfslinien mit dem Radierer weg. Zeichne die Reihen auch auf die Stirnseite. Jede zweite Reihe hat zwei Ziegel nebeneinander.</translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Zeichne die Reihen auch auf das schmale Ende. Jede zweite Reihe hat zwei Ziegel nebeneinander.</translation>
         </message>
         <message>
             <source>Draw a crack in the bricks. Pick the green for grass along the bottom and ivy climbing up the wall, and rub out the brick lines inside its leaves with the Eraser.</source>
@@ -4017,7 +4017,7 @@
         <message>
             <source>the narrow end</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation>die Stirnseite</translation>
+            <translation>das schmale Ende</translation>
         </message>
         <message>
             <source>the flat stones</source>
@@ -4037,7 +4037,7 @@
         <message>
             <source>the rows on the end</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation>die Reihen auf der Stirnseite</translation>
+            <translation>die Reihen am schmalen Ende</translation>
         </message>
         <message>
             <source>the crack</source>
