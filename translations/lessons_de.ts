@@ -3151,7 +3151,7 @@
         <message>
             <source>Today: a mailbox. With a thin pen, draw light guides: a circle, a box on its lower half, two slanting lines going back and a tall post box.</source>
             <extracomment>Page 163: step 1 of 7</extracomment>
-            <translation>Heute: ein Briefkasten. Zeichne mit dünnem Stift leichte Hilfslinien: einen Kreis, ein Kästchen auf seiner unteren Hälfte, zwei schräge Linien nach hinten und ein hohes Kästchen für den Pfosten.</translation>
+            <translation>Heute: ein Briefkasten. Zeichne mit dünnem Stift Hilfslinien: einen Kreis, unten daran ein Kästchen, zwei schräge Linien nach hinten und ein hohes Kästchen als Pfosten.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the front door: two straight sides and a round top, like an arch.</source>

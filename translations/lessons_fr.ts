@@ -3151,7 +3151,7 @@
         <message>
             <source>Today: a mailbox. With a thin pen, draw light guides: a circle, a box on its lower half, two slanting lines going back and a tall post box.</source>
             <extracomment>Page 163: step 1 of 7</extracomment>
-            <translation>Aujourd’hui : une boîte aux lettres. Avec un stylo fin, trace des guides légers : un rond, une boîte sur sa moitié du bas, deux lignes penchées vers l’arrière et une boîte haute pour le poteau.</translation>
+            <translation>Aujourd’hui : une boîte aux lettres. Avec un stylo fin, trace des guides : un rond, une boîte sur sa moitié basse, deux lignes penchées vers l’arrière, une boîte haute pour le poteau.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the front door: two straight sides and a round top, like an arch.</source>
