@@ -21,6 +21,7 @@ struct ItemDef {
     const char* caption;
     const char* shortcut;  // "Ctrl" is Command on macOS
     QAction::MenuRole role = QAction::NoRole;
+    bool checkable = false;  // an on-off setting, ticked while on
 };
 
 struct MenuDef {
@@ -49,7 +50,9 @@ const std::vector<MenuDef>& layout()
         // The pen size's keys, beside the tools, as the buttons stand beside the toggles.
         {"ToolsMenu", QT_TRANSLATE_NOOP("MenuBar", "Tools"),
          {{"ToolsPen", QT_TRANSLATE_NOOP("MenuBar", "Pen"), "Ctrl+1"}, {"ToolsLine", QT_TRANSLATE_NOOP("MenuBar", "Line"), "Ctrl+2"}, {"ToolsOval", QT_TRANSLATE_NOOP("MenuBar", "Oval"), "Ctrl+3"},
-          {"ToolsSmallerPen", QT_TRANSLATE_NOOP("MenuBar", "Smaller Pen"), "["}, {"ToolsBiggerPen", QT_TRANSLATE_NOOP("MenuBar", "Bigger Pen"), "]"}}},
+          {"ToolsSmallerPen", QT_TRANSLATE_NOOP("MenuBar", "Smaller Pen"), "["}, {"ToolsBiggerPen", QT_TRANSLATE_NOOP("MenuBar", "Bigger Pen"), "]"},
+          {"ToolsCheckMyDrawing", QT_TRANSLATE_NOOP("MenuBar", "Check My Drawing"), "Ctrl+K"},
+          {"ToolsShowStepLines", QT_TRANSLATE_NOOP("MenuBar", "Show Step Lines"), "Ctrl+T", QAction::NoRole, true}}},
         {"HelpMenu", QT_TRANSLATE_NOOP("MenuBar", "Help"),
          {{"HelpHelp", QT_TRANSLATE_NOOP("MenuBar", "Doodlewise &Help"), "Ctrl+H"},
           {"HelpAbout", QT_TRANSLATE_NOOP("MenuBar", "&About Doodlewise"), "", QAction::AboutRole}}},
@@ -87,8 +90,9 @@ MenuBar::MenuBar()
                 [this] { QTimer::singleShot(0, this, &MenuBar::giveFocusBack); });
         for (const ItemDef& itemDef : menuDef.items) {
             const QString name = QString::fromLatin1(itemDef.name);
-            auto* action = menu->addAction(tr(itemDef.caption));
+            auto* action = menu->addAction(QCoreApplication::translate("MenuBar", itemDef.caption));
             action->setObjectName(name);
+            action->setCheckable(itemDef.checkable);
             action->setMenuRole(itemDef.role);
             action->setShortcut(QKeySequence(QString::fromLatin1(itemDef.shortcut)));
             // Commands reach whichever window is in front, so the shortcut
@@ -203,6 +207,18 @@ void MenuBar::enableItem(const QString& name, bool enabled)
 {
     if (QAction* action = item(name))
         action->setEnabled(enabled);
+}
+
+void MenuBar::checkItem(const QString& name, bool checked)
+{
+    if (QAction* action = item(name))
+        action->setChecked(checked);
+}
+
+bool MenuBar::isChecked(const QString& name) const
+{
+    const QAction* action = item(name);
+    return action && action->isChecked();
 }
 
 bool MenuBar::isEnabled(const QString& name) const

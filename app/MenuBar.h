@@ -38,6 +38,9 @@ public:
 
     void enableItem(const QString& name, bool enabled);
     bool isEnabled(const QString& name) const;
+    // An on-off item's tick, which its window keeps up to its setting.
+    void checkItem(const QString& name, bool checked);
+    bool isChecked(const QString& name) const;
 
     // The enabling pass: an item is enabled when the frontmost window or the
     // application takes it; then their enabling handlers adjust the states.

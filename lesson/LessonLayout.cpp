@@ -21,6 +21,7 @@ const LessonLayout& LessonLayout::wide()
         .bbSmaller = {393, 743, 32, 13},
         .modeButn = {QRect{424, 730, 40, 26}, QRect{462, 730, 40, 26}, QRect{501, 730, 40, 26}},
         .modeButn2 = QRect{249, 804, 40, 26},
+        .bbCheck = {309, 730, 81, 26},
     };
     return layout;
 }
@@ -46,6 +47,7 @@ const LessonLayout& LessonLayout::tall()
         .bbSmaller = {393, 746, 32, 13},
         .modeButn = {QRect{424, 733, 40, 26}, QRect{462, 733, 40, 26}, QRect{501, 733, 40, 26}},
         .modeButn2 = std::nullopt,
+        .bbCheck = {309, 733, 81, 26},
     };
     return layout;
 }

@@ -29,6 +29,9 @@ struct LessonLayout {
     QRect bbSmaller;
     std::array<QRect, 3> modeButn;
     std::optional<QRect> modeButn2;
+    // The coach's Check button, in the gap of the button row between Next
+    // Page and the pen size, three pixels from each as Previous is from Next.
+    QRect bbCheck;
 
     static constexpr QSize kContent{1005, 765};
 

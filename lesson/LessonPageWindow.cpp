@@ -6,6 +6,7 @@
 #include "Installation.h"
 #include "InterfaceFont.h"
 #include "InterfaceScale.h"
+#include "LessonCoach.h"
 #include "LessonLayout.h"
 #include "Media.h"
 #include "MenuBar.h"
@@ -16,6 +17,7 @@
 #include "PracticeSheet.h"
 #include "ProductTexts.h"
 #include "SketchCanv.h"
+#include "TipLabel.h"
 #include "ToolToggles.h"
 
 #include <QCloseEvent>
@@ -107,8 +109,11 @@ void LessonPageWindow::createControls(const LessonLayout& layout)
     bbClear = button("bbClear", tr("Clear"), layout.bbClear, true);
     bbPrevious = button("bbPrevious", tr("< Previous Page"), layout.bbPrevious, false);
     bbNext = button("bbNext", tr("Next Page >"), layout.bbNext, true);
+    // Made here so that it stacks like the buttons around it.
+    bbCheck = button("bbCheck", tr("Check"), layout.bbCheck, true);
+    bbCheck->setToolTip(tr("Check My Drawing"));
 
-    stTip = new QLabel(tipText(), area);
+    stTip = new TipLabel(tipText(), area);
     stTip->setObjectName(QStringLiteral("stTip"));
     place(stTip, layout.stTip);
     stTip->setWordWrap(true);
@@ -164,6 +169,8 @@ void LessonPageWindow::createControls(const LessonLayout& layout)
     connect(bbPrevious, &QPushButton::clicked, this, &LessonPageWindow::mPrevious);
     connect(bbNext, &QPushButton::clicked, this, &LessonPageWindow::mNext);
     connect(bbIndex, &QPushButton::clicked, this, &LessonPageWindow::mReturnToIndex);
+    connect(bbCheck, &QPushButton::clicked, this, &LessonPageWindow::_ToolsCheckMyDrawing_Action);
+    coach = new LessonCoach(cvDraw, this);
     toolBar = new DrawingToolBar(
         ToolRow{modeButn, bbEraser, bbBigger, bbSmaller, bbClear, cvPenColor, stPenColor, penSize, cvDraw},
         this);
@@ -174,8 +181,8 @@ void LessonPageWindow::createControls(const LessonLayout& layout)
 void LessonPageWindow::orderTabStops()
 {
     // Along the button row from left to right.
-    const QWidget* const stops[] = {bbPrevious,  bbNext,     bbBigger, bbSmaller, modeButn[0], modeButn[1],
-                                    modeButn[2], cvPenColor, bbEraser, bbClear,   bbIndex};
+    const QWidget* const stops[] = {bbPrevious,  bbNext,      bbCheck,    bbBigger, bbSmaller, modeButn[0],
+                                    modeButn[1], modeButn[2], cvPenColor, bbEraser, bbClear,   bbIndex};
     for (std::size_t i = 1; i < std::size(stops); ++i)
         setTabOrder(const_cast<QWidget*>(stops[i - 1]), const_cast<QWidget*>(stops[i]));
 }
@@ -184,12 +191,14 @@ void LessonPageWindow::nameControls()
 {
     // Captions such as "+" or "<" say little when read out. The labels are
     // read as their text, the page area as the step it shows.
+    // clang-format off
     const std::pair<QWidget*, const char*> names[] = {
         {cvGraphic, QT_TR_NOOP("Lesson page")},
         {cvDraw, QT_TR_NOOP("Drawing area")},
         {bbClear, QT_TR_NOOP("Clear drawing")},
         {bbPrevious, QT_TR_NOOP("Previous page")},
         {bbNext, QT_TR_NOOP("Next page")},
+        {bbCheck, QT_TR_NOOP("Check My Drawing")},
         {bbIndex, QT_TR_NOOP("Return to index")},
         {bbPen, QT_TR_NOOP("Pen")},
         {bbEraser, QT_TR_NOOP("Eraser")},
@@ -205,6 +214,7 @@ void LessonPageWindow::nameControls()
         {modeButn[2], QT_TR_NOOP("Oval")},
         {modeButn2, QT_TR_NOOP("Brush")},
     };
+    // clang-format on
     for (const auto& [control, name] : names)
         if (control)
             control->setAccessibleName(tr(name));
@@ -226,6 +236,8 @@ void LessonPageWindow::AddMenuHandlers()
                     [this] { toolBar->_FileClearDrawingSpace_Action(); });
     bindMenuHandler(QStringLiteral("EditUndo"), [this] { _EditUndo_Action(); });
     bindMenuHandler(QStringLiteral("EditRedo"), [this] { _EditRedo_Action(); });
+    bindMenuHandler(QStringLiteral("ToolsCheckMyDrawing"), [this] { _ToolsCheckMyDrawing_Action(); });
+    bindMenuHandler(QStringLiteral("ToolsShowStepLines"), [this] { _ToolsShowStepLines_Action(); });
 }
 
 void LessonPageWindow::Event_Open()
@@ -235,6 +247,8 @@ void LessonPageWindow::Event_Open()
     // afresh at every page, as the English one is.
     mPackPath = Installation::chosenPackPath();
     cvDraw->setLessonNumber(mLesson->iLessonNumber);
+    coach->openLesson(*mLesson);
+    updateCheckButton();
     mAppearanceUpdate();
     mPageSetup();
     mSetVariables();
@@ -245,7 +259,8 @@ void LessonPageWindow::mAppearanceUpdate()
 {
     const QFont regular = interfaceFont(mGlobals.sTheFont, mGlobals.iTheFontSize);
     const QFont small = interfaceFont(mGlobals.sTheFont, mGlobals.iTheFontSize - 2);
-    for (QWidget* control : {bbClear, bbNext, bbPrevious, bbIndex, modeButn[0], modeButn[1], modeButn[2]})
+    for (QWidget* control :
+         {bbClear, bbNext, bbPrevious, bbIndex, bbCheck, modeButn[0], modeButn[1], modeButn[2]})
         control->setFont(regular);
     for (QWidget* control : {static_cast<QWidget*>(stTip), static_cast<QWidget*>(stPenColor),
                              static_cast<QWidget*>(bbBigger), static_cast<QWidget*>(bbSmaller)})
@@ -319,9 +334,8 @@ void LessonPageWindow::mShowPage()
         cvGraphic->showPage(result.picture);
         break;
     }
-    // The step's instruction becomes the area's description here once the
-    // coach's step files are read into the window; until then it has none.
-    cvGraphic->showStep(mPages.step(), mPages.steps(), QString());
+    cvGraphic->showStep(mPages.step(), mPages.steps(), coach->instruction(mPages.iPageNumber));
+    coach->showPage(mPages.iPageNumber);
     cvGraphic->repaint();
 }
 
@@ -333,7 +347,10 @@ void LessonPageWindow::mReturnToIndex()
 
 void LessonPageWindow::Timer1_Action()
 {
-    stTip->hide();
+    // The timer is for the tip; an answer the learner asked for since then
+    // stays to be read.
+    if (!stTip->isAnnouncing())
+        stTip->hide();
 }
 
 void LessonPageWindow::_FilePrint_Action()
@@ -359,10 +376,49 @@ void LessonPageWindow::Event_EnableMenuItems(MenuBar& bar)
     bar.enableItem(QStringLiteral("ToolsBiggerPen"), true);
     bar.enableItem(QStringLiteral("EditUndo"), cvDraw->canUndo());
     bar.enableItem(QStringLiteral("EditRedo"), cvDraw->canRedo());
+    bar.enableItem(QStringLiteral("ToolsCheckMyDrawing"), coach->isAvailable());
+    bar.enableItem(QStringLiteral("ToolsShowStepLines"), coach->isAvailable());
+    bar.checkItem(QStringLiteral("ToolsShowStepLines"), coach->stepLinesShown());
+}
+
+void LessonPageWindow::updateCheckButton()
+{
+    bbCheck->setEnabled(coach->isAvailable());
+    // A greyed button says why; its description then says it to a screen
+    // reader as well.
+    if (coach->isAvailable()) {
+        bbCheck->setToolTip(tr("Check My Drawing"));
+        bbCheck->setAccessibleDescription(tr("Stars for how the step on the page came out"));
+    } else {
+        bbCheck->setToolTip(LessonCoach::unavailableText());
+        bbCheck->setAccessibleDescription(LessonCoach::unavailableText());
+    }
+}
+
+void LessonPageWindow::_ToolsCheckMyDrawing_Action()
+{
+    const std::optional<CheckResult> result = coach->check(mPages.iPageNumber);
+    if (!result) {
+        platform().beep();
+        return;
+    }
+    stTip->announce(result->sentence);
+    if (result->stars == 3)
+        platform().playSound(sndThreeStars, 100);
+}
+
+void LessonPageWindow::_ToolsShowStepLines_Action()
+{
+    coach->setStepLinesShown(!coach->stepLinesShown());
+    if (MenuBar* bar = MenuBar1())
+        bar->checkItem(QStringLiteral("ToolsShowStepLines"), coach->stepLinesShown());
 }
 
 void LessonPageWindow::_EditUndo_Action()
 {
+    // An undo chosen from the menu by a shortcut the program handles itself
+    // takes the answer away as any press does.
+    coach->dismissAnswer();
     cvDraw->mUndo();
 }
 

@@ -8,12 +8,14 @@
 
 class ColourStrip;
 class DrawingToolBar;
+class LessonCoach;
 class PageArea;
 class PenSizeButtons;
 class QLabel;
 class QPushButton;
 class QTimer;
 class SketchCanv;
+class TipLabel;
 struct LessonLayout;
 
 // The lesson page window: the page picture of the current lesson beside the
@@ -48,6 +50,10 @@ public:
     // Edit > Undo and Redo: the steps of the drawing.
     void _EditUndo_Action();
     void _EditRedo_Action();
+    // The coach: Tools > Check My Drawing (and the Check button), and
+    // Tools > Show Step Lines.
+    void _ToolsCheckMyDrawing_Action();
+    void _ToolsShowStepLines_Action();
 
     void Event_EnableMenuItems(MenuBar& bar) override;
 
@@ -72,6 +78,8 @@ private:
     // The order in which Tab visits the controls.
     void orderTabStops();
     void updateNavigationButtons();
+    // The Check button as the coach allows it for this lesson.
+    void updateCheckButton();
 
     LessonEntry::Layout mKind;
     const LessonEntry* mLesson = nullptr;  // looked up once, as the window opens
@@ -86,7 +94,7 @@ private:
     QPushButton* bbClear = nullptr;
     QPushButton* bbPrevious = nullptr;
     QPushButton* bbNext = nullptr;
-    QLabel* stTip = nullptr;
+    TipLabel* stTip = nullptr;
     QPushButton* bbIndex = nullptr;
     QPushButton* bbPen = nullptr;
     QPushButton* bbEraser = nullptr;
@@ -103,4 +111,7 @@ private:
 
     // The tool row's handlers and the Tools, Clear and Save commands.
     DrawingToolBar* toolBar = nullptr;
+
+    QPushButton* bbCheck = nullptr;
+    LessonCoach* coach = nullptr;
 };

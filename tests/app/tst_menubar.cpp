@@ -97,6 +97,8 @@ void TestMenuBar::shortcutRunsItsCommand_data()
     QTest::newRow("oval") << "Ctrl+3" << "Oval" << "ToolsOval";
     QTest::newRow("smaller pen") << "[" << "Smaller Pen" << "ToolsSmallerPen";
     QTest::newRow("bigger pen") << "]" << "Bigger Pen" << "ToolsBiggerPen";
+    QTest::newRow("check") << "Ctrl+K" << "Check My Drawing" << "ToolsCheckMyDrawing";
+    QTest::newRow("step lines") << "Ctrl+T" << "Show Step Lines" << "ToolsShowStepLines";
     QTest::newRow("help") << "Ctrl+H" << "Doodlewise &Help" << "HelpHelp";
     QTest::newRow("quit") << "Ctrl+Q" << "&Quit" << "FileQuit";
     // clang-format on

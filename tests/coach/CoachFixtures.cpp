@@ -11,19 +11,11 @@
 #include <functional>
 #include <numbers>
 
+using CoachFixtures::askedLines;
+
 namespace {
 
 using Transform = std::function<QPointF(QPointF)>;
-
-// The lines the page asks for: every stroke but the guides rubbed out.
-std::vector<QPolygonF> askedLines(const StepPage& page)
-{
-    std::vector<QPolygonF> lines;
-    for (const StepStroke& stroke : page.strokes)
-        if (!stroke.rubbedOut)
-            lines.insert(lines.end(), stroke.lines.begin(), stroke.lines.end());
-    return lines;
-}
 
 QRectF boundsOf(const std::vector<QPolygonF>& lines)
 {
@@ -160,6 +152,15 @@ void scribble(Canvas& canvas, const QRectF& box, int ink, QRandomGenerator& rand
 }
 
 }  // namespace
+
+std::vector<QPolygonF> CoachFixtures::askedLines(const StepPage& page)
+{
+    std::vector<QPolygonF> lines;
+    for (const StepStroke& stroke : page.strokes)
+        if (!stroke.rubbedOut)
+            lines.insert(lines.end(), stroke.lines.begin(), stroke.lines.end());
+    return lines;
+}
 
 const char* CoachFixtures::nameOf(Kind kind)
 {

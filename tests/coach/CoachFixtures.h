@@ -27,6 +27,9 @@ inline constexpr Kind kKinds[] = {Kind::Trace,    Kind::Small,    Kind::Large,  
                                   Kind::Previous, Kind::Scribble, Kind::Nothing};
 const char* nameOf(Kind kind);
 
+// The lines the page asks for: every stroke but the guides rubbed out.
+std::vector<QPolygonF> askedLines(const StepPage& page);
+
 // The canvas of the lesson's layout: the page's size.
 QSize canvasSize(const LessonEntry& lesson);
 // The installed step file of a lesson, or nothing (with a message).

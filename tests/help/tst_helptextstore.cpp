@@ -211,7 +211,7 @@ void TestHelpTextStore::shortcutsMatchTheMenus()
         QVERIFY2(found, qPrintable(keys + QStringLiteral(" ") + caption));
         ++listed;
     }
-    QCOMPARE(listed, 15);
+    QCOMPARE(listed, 17);
 }
 
 DOODLE_TEST_MAIN(TestHelpTextStore)

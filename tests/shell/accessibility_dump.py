@@ -236,7 +236,10 @@ def inside(program, size, out):
         return len(found)
 
     def lesson_checks(window, steps, tall):
-        expect(window, "image", f"Step 1 of {steps}")
+        page = expect(window, "image", f"Step 1 of {steps}")
+        if page is not None and not page.description.strip():
+            problems.append("PROBLEM: the page area does not say its step's instruction")
+        expect(window, "push button", "Check My Drawing", states=["focusable", "enabled"])
         expect(window, "canvas", "Drawing area")
         expect(window, "panel", "Drawing tool", children=[("radio button", "Pen"), ("radio button", "Line"),
                                                           ("radio button", "Oval")])
@@ -280,13 +283,29 @@ def inside(program, size, out):
 
         # A page turn renames the page area and says so.
         listener = lambda event: events.append((event.type, event.source.name if event.source else ""))
-        pyatspi.Registry.registerEventListener(listener, "object:property-change:accessible-name")
+        pyatspi.Registry.registerEventListener(listener, "object:property-change:accessible-name",
+                                               "object:property-change:accessible-description")
         press(find(wide, "push button", "Next page"))
         wait_for("the renamed page", lambda: find(wide, "image", "Step 2 of 6"))
         pump(0.5)
-        pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-name")
+        pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-name",
+                                                 "object:property-change:accessible-description")
+        if not any(kind.endswith("accessible-description") for kind, _ in events):
+            problems.append(f"PROBLEM: no description-change event for the turned page's instruction; heard {events}")
         if not any(name == "Step 2 of 6" for _, name in events):
             problems.append(f"PROBLEM: no name-change event for the turned page; heard {events}")
+
+        # A check's answer appears as an alert, which a screen reader reads
+        # out as it shows.
+        events.clear()
+        listener = lambda event: events.append((event.type, event.source.getRoleName() if event.source else ""))
+        pyatspi.Registry.registerEventListener(listener, "object:state-changed:showing")
+        press(find(wide, "push button", "Check My Drawing"))
+        wait_for("the answer", lambda: find(wide, "alert", "Draw the step first."))
+        pump(0.5)
+        pyatspi.Registry.deregisterEventListener(listener, "object:state-changed:showing")
+        if not any(role == "alert" for _, role in events):
+            problems.append(f"PROBLEM: the answer did not show as an alert; heard {events}")
         press(find(wide, "push button", "Return to index"))
 
         # A tall lesson.

@@ -251,13 +251,20 @@ void TestSmallScreens::controlsKeepTheirDesignedPlacesAtTheOneScale()
         {"cvGraphic", layout.cvGraphic}, {"cvDraw", layout.cvDraw},       {"bbNext", layout.bbNext},
         {"bbClear", layout.bbClear},     {"bbEraser", layout.bbEraser},   {"cvPenColor", layout.cvPenColor},
         {"bbBigger", layout.bbBigger},   {"bbSmaller", layout.bbSmaller}, {"modeButn[1]", layout.modeButn[1]},
-        {"bbIndex", layout.bbIndex},     {"stTip", layout.stTip},
+        {"bbIndex", layout.bbIndex},     {"stTip", layout.stTip},         {"bbCheck", layout.bbCheck},
     };
     for (const auto& [name, design] : placed)
         QCOMPARE(inContent(name), InterfaceScale::rect(design));
     QVERIFY(inContent("bbEraser").right() + 1 >= inContent("bbClear").left());
     QVERIFY(inContent("modeButn[0]").right() + 1 >= inContent("modeButn[1]").left());
     QCOMPARE(inContent("bbBigger").bottom() + 1, inContent("bbSmaller").top());
+    // The Check button stands between Next Page and the pen size, clear of
+    // both, with its caption whole.
+    auto* check = control<QPushButton>(page, QStringLiteral("bbCheck"));
+    QVERIFY(check->isVisible() && check->isEnabled());
+    QVERIFY(inContent("bbNext").right() < inContent("bbCheck").left());
+    QVERIFY(inContent("bbCheck").right() < inContent("bbBigger").left());
+    QVERIFY(check->fontMetrics().horizontalAdvance(check->text()) < check->width() - 6);
     DocumentWindow::deleteAll();
     settle();
 
