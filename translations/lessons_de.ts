@@ -3043,107 +3043,107 @@
         <message>
             <source>Today: a sailing boat. With a thin pen and the Line tool, draw light guides: the water line, a long box for the boat, a tall mast line and a triangle on each side for the sails.</source>
             <extracomment>Page 158: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: ein Segelboot. Zeichne mit dünnem Stift und der Linie leichte Hilfslinien: die Wasserlinie, ein langes Kästchen für das Boot, eine hohe Linie für den Mast und auf jeder Seite ein Dreieck für die Segel.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the hull in the box: a round bottom and a pointed front that curves up. Add a line along its side.</source>
             <extracomment>Page 159: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne den Rumpf in das Kästchen: unten rund und vorne spitz und nach oben gebogen. Dazu eine Linie an seiner Seite entlang.</translation>
         </message>
         <message>
             <source>Go over the mast with the Line tool. Draw the big sail and the small sail with gently curved edges, and a little flag on top.</source>
             <extracomment>Page 160: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fahr den Mast mit der Linie nach. Zeichne das große und das kleine Segel mit leicht gebogenen Rändern und oben eine kleine Fahne.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Use the Oval tool for three round windows. Pick the light blue for wavy water, and rub out the bottom of the boat under it.</source>
             <extracomment>Page 161: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Zeichne mit dem Oval drei runde Fenster. Nimm Hellblau für welliges Wasser und radiere den Boden des Boots darunter weg.</translation>
         </message>
         <message>
             <source>Pick the black for lines across the sails and two seagulls. Last, pick the orange: a sun with the Oval tool, and rays round it. Your boat is out at sea!</source>
             <extracomment>Page 162: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nimm Schwarz für Linien quer über die Segel und zwei Möwen. Zum Schluss nimm Orange: mit dem Oval eine Sonne und Strahlen drumherum. Dein Boot ist auf dem Meer!</translation>
         </message>
         <message>
             <source>the water line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Wasserlinie</translation>
         </message>
         <message>
             <source>the long box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das lange Kästchen</translation>
         </message>
         <message>
             <source>the mast line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linie für den Mast</translation>
         </message>
         <message>
             <source>the triangles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Dreiecke</translation>
         </message>
         <message>
             <source>the hull</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Rumpf</translation>
         </message>
         <message>
             <source>the line along its side</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linie an der Seite</translation>
         </message>
         <message>
             <source>the mast</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Mast</translation>
         </message>
         <message>
             <source>the big sail</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das große Segel</translation>
         </message>
         <message>
             <source>the small sail</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das kleine Segel</translation>
         </message>
         <message>
             <source>the flag</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Fahne</translation>
         </message>
         <message>
             <source>the windows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Fenster</translation>
         </message>
         <message>
             <source>the water</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Wasser</translation>
         </message>
         <message>
             <source>the lines across the sails</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linien auf den Segeln</translation>
         </message>
         <message>
             <source>the seagulls</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Möwen</translation>
         </message>
         <message>
             <source>the sun</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Sonne</translation>
         </message>
         <message>
             <source>the rays</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Strahlen</translation>
         </message>
     </context>
     <context>
@@ -3151,122 +3151,122 @@
         <message>
             <source>Today: a mailbox. With a thin pen, draw light guides: a circle, a box on its lower half, two slanting lines going back and a tall post box.</source>
             <extracomment>Page 163: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: ein Briefkasten. Zeichne mit dünnem Stift Hilfslinien: einen Kreis, unten daran ein Kästchen, zwei schräge Linien nach hinten und ein hohes Kästchen als Pfosten.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the front door: two straight sides and a round top, like an arch.</source>
             <extracomment>Page 164: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne die Klappe vorne: zwei gerade Seiten und oben rund, wie ein Bogen.</translation>
         </message>
         <message>
             <source>Draw the top and bottom lines going back. Close the back with a curve. Add a line where the side meets the top.</source>
             <extracomment>Page 165: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne die Linien oben und unten nach hinten. Schließ hinten mit einem Bogen ab. Dazu eine Linie, wo die Seite auf das Dach trifft.</translation>
         </message>
         <message>
             <source>Draw the post under the mailbox down to the ground, with a narrow side showing on the right. Draw the ground with the Line tool.</source>
             <extracomment>Page 166: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne den Pfosten unter dem Briefkasten bis zum Boden, rechts sieht man eine schmale Seite. Zeichne den Boden mit der Linie.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw a line just inside the door, a small handle on top and two ridges over the round top.</source>
             <extracomment>Page 167: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Zeichne eine Linie innen an der Klappe, einen kleinen Griff oben und zwei Rillen über dem runden Dach.</translation>
         </message>
         <message>
             <source>Pick the red for a flag on the side, and rub out the lines behind it with the Eraser. Pick the orange for two flowers with the Pen.</source>
             <extracomment>Page 168: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nimm Rot für eine Fahne an der Seite und radiere die Linien dahinter mit dem Radierer weg. Nimm Orange für zwei Blumen mit dem Stift.</translation>
         </message>
         <message>
             <source>Pick the brown for wood grain on the post. Last, pick the green for grass, and stems and leaves for the flowers. Your mailbox is done!</source>
             <extracomment>Page 169: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nimm Braun für die Holzmaserung am Pfosten. Zum Schluss nimm Grün für Gras und für Stiele und Blätter der Blumen. Dein Briefkasten ist fertig!</translation>
         </message>
         <message>
             <source>the circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Kreis</translation>
         </message>
         <message>
             <source>the box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Kästchen</translation>
         </message>
         <message>
             <source>the slanting lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die schrägen Linien</translation>
         </message>
         <message>
             <source>the post box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Kästchen für den Pfosten</translation>
         </message>
         <message>
             <source>the front door</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Klappe</translation>
         </message>
         <message>
             <source>the top and bottom lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linien oben und unten</translation>
         </message>
         <message>
             <source>the line where the side meets the top</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linie zwischen Seite und Dach</translation>
         </message>
         <message>
             <source>the post</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Pfosten</translation>
         </message>
         <message>
             <source>the ground</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Boden</translation>
         </message>
         <message>
             <source>the line inside the door</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linie innen an der Klappe</translation>
         </message>
         <message>
             <source>the handle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Griff</translation>
         </message>
         <message>
             <source>the ridges</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Rillen</translation>
         </message>
         <message>
             <source>the flag</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Fahne</translation>
         </message>
         <message>
             <source>the flowers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Blumen</translation>
         </message>
         <message>
             <source>the wood grain</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Holzmaserung</translation>
         </message>
         <message>
             <source>the grass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Gras</translation>
         </message>
         <message>
             <source>the stems and leaves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Stiele und Blätter</translation>
         </message>
     </context>
     <context>
@@ -3274,117 +3274,117 @@
         <message>
             <source>Today: a monster. With a thin pen, draw light guides: a big oval for the body with the Oval tool, then with the Line tool a line down the middle, the arms and the ground.</source>
             <extracomment>Page 170: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: ein Monster. Zeichne mit dünnem Stift leichte Hilfslinien: mit dem Oval ein großes Oval für den Körper, dann mit der Linie eine Linie durch die Mitte, die Arme und den Boden.</translation>
         </message>
         <message>
             <source>Press the + button. With the Pen, draw the body round the big oval. Add two curved horns on top.</source>
             <extracomment>Page 171: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne mit dem Stift den Körper um das große Oval herum. Oben kommen zwei gebogene Hörner dazu.</translation>
         </message>
         <message>
             <source>Use the Oval tool for one big eye: a circle, a smaller circle inside and a dark pupil. Press the + button twice for a thick, bushy brow.</source>
             <extracomment>Page 172: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne mit dem Oval ein großes Auge: einen Kreis, einen kleineren Kreis darin und eine dunkle Pupille. Drück zweimal auf + für eine dicke, buschige Augenbraue.</translation>
         </message>
         <message>
             <source>Press the - button twice. Draw a wide grin under the eye. Add two sharp fangs and a tongue.</source>
             <extracomment>Page 173: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück zweimal auf -. Zeichne unter das Auge ein breites Grinsen. Dazu zwei spitze Zähne und eine Zunge.</translation>
         </message>
         <message>
             <source>Draw the arms along the guide lines. Give each hand three pointy claws.</source>
             <extracomment>Page 174: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne die Arme entlang der Hilfslinien. Gib jeder Hand drei spitze Krallen.</translation>
         </message>
         <message>
             <source>Add short legs and big flat feet. Mark the toes with little claws.</source>
             <extracomment>Page 175: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne kurze Beine und große flache Füße. Zeig die Zehen mit kleinen Krallen.</translation>
         </message>
         <message>
             <source>Rub out the guide lines with the Eraser. Draw a tuft of hair on top. Last, pick the purple for spots and for stripes on the horns.</source>
             <extracomment>Page 176: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Zeichne oben ein Haarbüschel. Zum Schluss nimm Lila für Flecken und für Streifen auf den Hörnern.</translation>
         </message>
         <message>
             <source>the big oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das große Oval</translation>
         </message>
         <message>
             <source>the line down the middle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linie durch die Mitte</translation>
         </message>
         <message>
             <source>the arms</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Arme</translation>
         </message>
         <message>
             <source>the ground</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Boden</translation>
         </message>
         <message>
             <source>the body</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Körper</translation>
         </message>
         <message>
             <source>the horns</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Hörner</translation>
         </message>
         <message>
             <source>the eye</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Auge</translation>
         </message>
         <message>
             <source>the brow</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Augenbraue</translation>
         </message>
         <message>
             <source>the grin</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Grinsen</translation>
         </message>
         <message>
             <source>the fangs</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die spitzen Zähne</translation>
         </message>
         <message>
             <source>the tongue</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Zunge</translation>
         </message>
         <message>
             <source>the legs</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Beine</translation>
         </message>
         <message>
             <source>the claws</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Krallen</translation>
         </message>
         <message>
             <source>the tuft of hair</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Haarbüschel</translation>
         </message>
         <message>
             <source>the spots</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Flecken</translation>
         </message>
         <message>
             <source>the stripes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Streifen</translation>
         </message>
     </context>
     <context>
@@ -3392,87 +3392,87 @@
         <message>
             <source>Today: a baseball and a bat. With a thin pen, draw light guides: a long slanting line for the bat, then an Oval tool circle on it.</source>
             <extracomment>Page 177: step 1 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: ein Baseball und ein Schläger. Zeichne mit dünnem Stift leichte Hilfslinien: eine lange schräge Linie für den Schläger, dann mit dem Oval einen Kreis darauf.</translation>
         </message>
         <message>
             <source>Press the + button. Go over the circle with the Pen: the ball. Inside it, draw two curved seams, back to back like the brackets ) (.</source>
             <extracomment>Page 178: step 2 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Fahr den Kreis mit dem Stift nach: der Ball. Zeichne darin zwei gebogene Nähte, Rücken an Rücken wie die Klammern ) (.</translation>
         </message>
         <message>
             <source>Draw the bat behind the ball, along the line: a thin handle that grows into a fat, round end. Stop at the ball. Add the knob.</source>
             <extracomment>Page 179: step 3 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne den Schläger hinter dem Ball entlang der Linie: ein dünner Griff, der zu einem dicken, runden Ende wird. Hör am Ball auf. Dazu der Knauf.</translation>
         </message>
         <message>
             <source>Rub out the guide line with the Eraser. Press the - button for tape lines on the handle and long wood lines on the bat.</source>
             <extracomment>Page 180: step 4 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinie mit dem Radierer weg. Drück auf - für Klebeband-Linien am Griff und lange Holzlinien auf dem Schläger.</translation>
         </message>
         <message>
             <source>The ball sits on the ground. Draw a flat shadow right under it, touching it, and fill the shadow with short upright lines.</source>
             <extracomment>Page 181: step 5 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Ball liegt auf dem Boden. Zeichne direkt darunter einen flachen Schatten, der ihn berührt, und füll ihn mit kurzen senkrechten Strichen.</translation>
         </message>
         <message>
             <source>Pick the red from the colour strip. Add stitches all along both seams: short slashes straight across them. Play ball!</source>
             <extracomment>Page 182: step 6 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nimm Rot aus der Farbleiste. Zeichne Stiche entlang beider Nähte: kurze Striche quer darüber. Viel Spaß beim Spielen!</translation>
         </message>
         <message>
             <source>the slanting line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die schräge Linie</translation>
         </message>
         <message>
             <source>the circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Kreis</translation>
         </message>
         <message>
             <source>the ball</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Ball</translation>
         </message>
         <message>
             <source>the seams</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Nähte</translation>
         </message>
         <message>
             <source>the bat</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Schläger</translation>
         </message>
         <message>
             <source>the knob</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Knauf</translation>
         </message>
         <message>
             <source>the tape lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Klebeband-Linien</translation>
         </message>
         <message>
             <source>the wood lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Holzlinien</translation>
         </message>
         <message>
             <source>the flat shadow</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der flache Schatten</translation>
         </message>
         <message>
             <source>the short lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die kurzen Striche</translation>
         </message>
         <message>
             <source>the stitches</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Stiche</translation>
         </message>
     </context>
     <context>
@@ -3480,117 +3480,117 @@
         <message>
             <source>Today: a mouse. With a thin pen, draw light guides: a big oval for the body, a circle for the head, one on top for the ear and a line for the snout.</source>
             <extracomment>Page 183: step 1 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: eine Maus. Zeichne mit dünnem Stift leichte Hilfslinien: ein großes Oval für den Körper, einen Kreis für den Kopf, oben einen für das Ohr und eine Linie für die Schnauze.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the floor with the Line tool. Then draw the outline with the Pen: a pointed snout, a round head and a plump body that sits on the floor.</source>
             <extracomment>Page 184: step 2 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne mit der Linie den Boden. Dann mit dem Stift den Umriss: eine spitze Schnauze, einen runden Kopf und einen dicken Körper, der auf dem Boden sitzt.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Add the big round ear with a second curve inside. Draw the eye and colour it in, but leave a small white dot.</source>
             <extracomment>Page 185: step 3 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Zeichne das große runde Ohr mit einem zweiten Bogen darin. Mal das Auge aus, lass aber einen kleinen weißen Punkt frei.</translation>
         </message>
         <message>
             <source>Add a dark nose at the tip of the snout and a small mouth. Press the - button and use the Line tool for the long whiskers.</source>
             <extracomment>Page 186: step 4 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne vorne an die Schnauze eine dunkle Nase und einen kleinen Mund. Drück auf - und zeichne mit der Linie die langen Schnurrhaare.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the back leg with a long foot on the floor; rub out the body line under it with the Eraser. Add the front leg and a long, curly tail.</source>
             <extracomment>Page 187: step 5 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne das Hinterbein mit einem langen Fuß auf dem Boden; radiere die Körperlinie darunter mit dem Radierer weg. Dazu das Vorderbein und einen langen Ringelschwanz.</translation>
         </message>
         <message>
             <source>Draw toes on the foot. Last, pick the orange: a wedge of cheese with the Line tool, and round holes in it.</source>
             <extracomment>Page 188: step 6 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne Zehen an den Fuß. Zum Schluss nimm Orange: mit der Linie ein Stück Käse, und runde Löcher darin.</translation>
         </message>
         <message>
             <source>the big oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das große Oval</translation>
         </message>
         <message>
             <source>the circle for the head</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Kreis für den Kopf</translation>
         </message>
         <message>
             <source>the ear circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Kreis für das Ohr</translation>
         </message>
         <message>
             <source>the line for the snout</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linie für die Schnauze</translation>
         </message>
         <message>
             <source>the floor</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Boden</translation>
         </message>
         <message>
             <source>the outline</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Umriss</translation>
         </message>
         <message>
             <source>the ear</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Ohr</translation>
         </message>
         <message>
             <source>the eye</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Auge</translation>
         </message>
         <message>
             <source>the nose</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Nase</translation>
         </message>
         <message>
             <source>the mouth</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Mund</translation>
         </message>
         <message>
             <source>the whiskers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Schnurrhaare</translation>
         </message>
         <message>
             <source>the back leg</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Hinterbein</translation>
         </message>
         <message>
             <source>the front leg</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Vorderbein</translation>
         </message>
         <message>
             <source>the tail</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Schwanz</translation>
         </message>
         <message>
             <source>the toes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Zehen</translation>
         </message>
         <message>
             <source>the cheese</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Käse</translation>
         </message>
         <message>
             <source>the holes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Löcher</translation>
         </message>
     </context>
     <context>
@@ -3598,122 +3598,122 @@
         <message>
             <source>Today: a bear. With a thin pen and the Oval tool, draw light guides in this order: two ears, a big body, the head over them, two feet.</source>
             <extracomment>Page 189: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: ein Bär. Zeichne mit dünnem Stift und dem Oval leichte Hilfslinien in dieser Reihenfolge: zwei Ohren, ein großer Körper, der Kopf darüber, zwei Füße.</translation>
         </message>
         <message>
             <source>Press the + button. Draw round the head circle with the Pen, then the round ears behind it, each with a curve inside.</source>
             <extracomment>Page 190: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Fahr mit dem Stift um den Kreis des Kopfes, dann um die runden Ohren dahinter, jedes mit einem Bogen darin.</translation>
         </message>
         <message>
             <source>Use the Oval tool for the snout, then a dark nose and a smiling mouth. Add the eyes, each with a white dot.</source>
             <extracomment>Page 191: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne mit dem Oval die Schnauze, dann eine dunkle Nase und einen lächelnden Mund. Dazu die Augen, jedes mit einem weißen Punkt.</translation>
         </message>
         <message>
             <source>Draw the two arms hanging down at the sides. Go over the big round feet with the Oval tool.</source>
             <extracomment>Page 192: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne die zwei Arme, die an den Seiten herunterhängen. Fahr die großen runden Füße mit dem Oval nach.</translation>
         </message>
         <message>
             <source>Join everything with the body. Stop the line wherever it meets the head, an arm or a foot.</source>
             <extracomment>Page 193: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Verbinde alles mit dem Körper. Hör mit dem Strich überall auf, wo er an den Kopf, einen Arm oder einen Fuß stößt.</translation>
         </message>
         <message>
             <source>Use the Oval tool for a big pad and three little toe pads on each foot. Last, pick the brown for a round patch on the tummy.</source>
             <extracomment>Page 194: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne mit dem Oval auf jeden Fuß einen großen Ballen und drei kleine Zehenballen. Zum Schluss nimm Braun für einen runden Fleck auf dem Bauch.</translation>
         </message>
         <message>
             <source>Pick the black again for eyebrows, a tuft of fur on the head and little claws on the paws. Rub out the guides with the Eraser.</source>
             <extracomment>Page 195: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nimm wieder Schwarz für Augenbrauen, ein Fellbüschel auf dem Kopf und kleine Krallen an den Tatzen. Radiere die Hilfslinien mit dem Radierer weg.</translation>
         </message>
         <message>
             <source>the ears</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Ohren</translation>
         </message>
         <message>
             <source>the big body</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der große Körper</translation>
         </message>
         <message>
             <source>the head</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Kopf</translation>
         </message>
         <message>
             <source>the feet</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Füße</translation>
         </message>
         <message>
             <source>the curves inside the ears</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Bögen in den Ohren</translation>
         </message>
         <message>
             <source>the snout</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Schnauze</translation>
         </message>
         <message>
             <source>the nose</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Nase</translation>
         </message>
         <message>
             <source>the mouth</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Mund</translation>
         </message>
         <message>
             <source>the eyes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Augen</translation>
         </message>
         <message>
             <source>the arms</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Arme</translation>
         </message>
         <message>
             <source>the body</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Körper</translation>
         </message>
         <message>
             <source>the big pads</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die großen Ballen</translation>
         </message>
         <message>
             <source>the toe pads</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Zehenballen</translation>
         </message>
         <message>
             <source>the patch</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Fleck</translation>
         </message>
         <message>
             <source>the eyebrows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Augenbrauen</translation>
         </message>
         <message>
             <source>the tuft of fur</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Fellbüschel</translation>
         </message>
         <message>
             <source>the claws</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Krallen</translation>
         </message>
     </context>
     <context>
@@ -3721,117 +3721,117 @@
         <message>
             <source>Today: a rose. With a thin pen, draw light guides: a tall oval for the flower, a small one for the bud, a curved stem and a side stem up to the bud.</source>
             <extracomment>Page 196: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: eine Rose. Zeichne mit dünnem Stift leichte Hilfslinien: ein hohes Oval für die Blüte, ein kleines für die Knospe, einen gebogenen Stiel und einen Seitenstiel hoch zur Knospe.</translation>
         </message>
         <message>
             <source>Press the + button. At the top of the flower, draw a pointed bud with one fold line. Wrap a petal round it on each side, its tip curling out.</source>
             <extracomment>Page 197: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne oben in die Blüte eine spitze Knospe mit einer Faltlinie. Leg auf jeder Seite ein Blütenblatt um sie, die Spitze rollt sich nach außen.</translation>
         </message>
         <message>
             <source>Draw two big outer petals, their tips curling out too, and a curve across the front. Add the little pointed leaves under the flower.</source>
             <extracomment>Page 198: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne zwei große äußere Blütenblätter, auch mit nach außen gerollten Spitzen, und vorne einen Bogen quer. Unter die Blüte kommen die kleinen spitzen Blätter.</translation>
         </message>
         <message>
             <source>Rub out the flower's oval with the Eraser. Pick the green: a stem with two lines, a side stem with the bud on top, and two long leaves from the stem's outside.</source>
             <extracomment>Page 199: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere das Oval der Blüte mit dem Radierer weg. Nimm Grün: einen Stiel mit zwei Linien, einen Seitenstiel mit der Knospe oben und zwei lange Blätter außen am Stiel.</translation>
         </message>
         <message>
             <source>Rub out the last guides with the Eraser. In green, add a vein down each leaf and thorns pointing out. Last, pick the red for curved lines on the petals.</source>
             <extracomment>Page 200: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die letzten Hilfslinien mit dem Radierer weg. Zeichne in Grün eine Ader in jedes Blatt und Dornen, die nach außen zeigen. Zum Schluss nimm Rot für Bögen auf den Blütenblättern.</translation>
         </message>
         <message>
             <source>the tall oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das hohe Oval</translation>
         </message>
         <message>
             <source>the small oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das kleine Oval</translation>
         </message>
         <message>
             <source>the curved stem</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der gebogene Stiel</translation>
         </message>
         <message>
             <source>the side stem</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Seitenstiel</translation>
         </message>
         <message>
             <source>the pointed bud</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die spitze Knospe</translation>
         </message>
         <message>
             <source>the fold line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Faltlinie</translation>
         </message>
         <message>
             <source>the left petal</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das linke Blütenblatt</translation>
         </message>
         <message>
             <source>the right petal</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das rechte Blütenblatt</translation>
         </message>
         <message>
             <source>the left outer petal</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das linke äußere Blütenblatt</translation>
         </message>
         <message>
             <source>the right outer petal</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das rechte äußere Blütenblatt</translation>
         </message>
         <message>
             <source>the curve across the front</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Bogen vorne</translation>
         </message>
         <message>
             <source>the little pointed leaves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die kleinen spitzen Blätter</translation>
         </message>
         <message>
             <source>the stem</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Stiel</translation>
         </message>
         <message>
             <source>the bud</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Knospe</translation>
         </message>
         <message>
             <source>the leaves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Blätter</translation>
         </message>
         <message>
             <source>the veins</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Adern</translation>
         </message>
         <message>
             <source>the thorns</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Dornen</translation>
         </message>
         <message>
             <source>the curved lines on the petals</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Bögen auf den Blütenblättern</translation>
         </message>
     </context>
     <context>
@@ -3839,117 +3839,117 @@
         <message>
             <source>Today: a wishing well. With a thin pen, draw light guides: a tall triangle for the roof, a wide oval below it, lines for the sides and the posts.</source>
             <extracomment>Page 201: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: ein Wunschbrunnen. Zeichne mit dünnem Stift leichte Hilfslinien: ein hohes Dreieck für das Dach, darunter ein breites Oval, Linien für die Seiten und die Pfosten.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the roof with a double line and a beam under it. Add two posts that reach down to the oval.</source>
             <extracomment>Page 202: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne das Dach mit einer doppelten Linie und einen Balken darunter. Dazu zwei Pfosten, die bis zum Oval hinunterreichen.</translation>
         </message>
         <message>
             <source>Go over the oval with the Pen and add a smaller one inside, stopping at the posts. Add straight sides and a curved bottom.</source>
             <extracomment>Page 203: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fahr das Oval mit dem Stift nach und zeichne ein kleineres hinein, das an den Pfosten aufhört. Dazu gerade Seiten und einen runden Boden.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Oval tool: the end of a log, past the right post. Draw the log with rope round it, a crank and a bucket.</source>
             <extracomment>Page 204: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Mit dem Oval: das Ende einer Walze, rechts neben dem Pfosten. Zeichne die Walze mit Seil, eine Kurbel und einen Eimer.</translation>
         </message>
         <message>
             <source>Draw stones on the wall. Pick the brown for planks under the roof and lines on the roof and log. Last, pick the green for grass.</source>
             <extracomment>Page 205: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne Steine auf die Mauer. Nimm Braun für Bretter unter dem Dach und Linien auf Dach und Walze. Zum Schluss nimm Grün für Gras.</translation>
         </message>
         <message>
             <source>the triangle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Dreieck</translation>
         </message>
         <message>
             <source>the oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Oval</translation>
         </message>
         <message>
             <source>the lines for the sides</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linien für die Seiten</translation>
         </message>
         <message>
             <source>the lines for the posts</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linien für die Pfosten</translation>
         </message>
         <message>
             <source>the roof</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Dach</translation>
         </message>
         <message>
             <source>the beam</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Balken</translation>
         </message>
         <message>
             <source>the posts</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Pfosten</translation>
         </message>
         <message>
             <source>the ovals</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Ovale</translation>
         </message>
         <message>
             <source>the straight sides</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die geraden Seiten</translation>
         </message>
         <message>
             <source>the curved bottom</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der runde Boden</translation>
         </message>
         <message>
             <source>the log</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Walze</translation>
         </message>
         <message>
             <source>the crank</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Kurbel</translation>
         </message>
         <message>
             <source>the rope</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Seil</translation>
         </message>
         <message>
             <source>the bucket</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Eimer</translation>
         </message>
         <message>
             <source>the stones</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Steine</translation>
         </message>
         <message>
             <source>the planks</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Bretter</translation>
         </message>
         <message>
             <source>the lines on the roof and log</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linien auf Dach und Walze</translation>
         </message>
         <message>
             <source>the grass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Gras</translation>
         </message>
     </context>
     <context>
@@ -3957,107 +3957,107 @@
         <message>
             <source>Today: a brick wall. With a thin pen, draw light guides: a flat line at eye level with a dot far right, a tall line for the near corner, and lines from its ends aimed at the dot.</source>
             <extracomment>Page 206: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: eine Mauer aus Ziegeln. Zeichne mit dünnem Stift leichte Hilfslinien: eine flache Linie auf Augenhöhe mit einem Punkt ganz rechts, eine hohe Linie für die vordere Ecke und von ihren Enden Linien zum Punkt.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the long side of the wall between the guide lines, and a line for its far end. Add the narrow end of the wall on the left.</source>
             <extracomment>Page 207: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne die lange Seite der Mauer zwischen den Hilfslinien und eine Linie für ihr hinteres Ende. Links kommt das schmale Ende der Mauer dazu.</translation>
         </message>
         <message>
             <source>Add a row of flat stones along the top. Let them stick out a little over the end.</source>
             <extracomment>Page 208: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Setz oben eine Reihe flacher Steine auf die Mauer. Sie stehen am Ende ein bisschen über.</translation>
         </message>
         <message>
             <source>Press the - button. Draw the rows of bricks. Aim every line at the dot, so the rows get closer together far away.</source>
             <extracomment>Page 209: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf -. Zeichne die Reihen der Ziegel. Jede Linie zeigt zum Punkt, so rücken die Reihen hinten enger zusammen.</translation>
         </message>
         <message>
             <source>Split each row into bricks with short up-and-down lines. Start every other row with half a brick.</source>
             <extracomment>Page 210: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Teil jede Reihe mit kurzen senkrechten Strichen in Ziegel. Jede zweite Reihe fängt mit einem halben Ziegel an.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw the rows on the end of the wall too. Every other row has two bricks side by side.</source>
             <extracomment>Page 211: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Zeichne die Reihen auch auf das schmale Ende. Jede zweite Reihe hat zwei Ziegel nebeneinander.</translation>
         </message>
         <message>
             <source>Draw a crack in the bricks. Pick the green for grass along the bottom and ivy climbing up the wall, and rub out the brick lines inside its leaves with the Eraser.</source>
             <extracomment>Page 212: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne einen Riss in die Ziegel. Nimm Grün für Gras unten und Efeu, der die Mauer hochklettert. Radiere die Ziegellinien in seinen Blättern mit dem Radierer weg.</translation>
         </message>
         <message>
             <source>the flat line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die flache Linie</translation>
         </message>
         <message>
             <source>the tall line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die hohe Linie</translation>
         </message>
         <message>
             <source>the lines aimed at the dot</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linien zum Punkt</translation>
         </message>
         <message>
             <source>the long side</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die lange Seite</translation>
         </message>
         <message>
             <source>the line for its far end</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linie für das hintere Ende</translation>
         </message>
         <message>
             <source>the narrow end</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das schmale Ende</translation>
         </message>
         <message>
             <source>the flat stones</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die flachen Steine</translation>
         </message>
         <message>
             <source>the rows of bricks</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Ziegelreihen</translation>
         </message>
         <message>
             <source>the short up-and-down lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die kurzen senkrechten Striche</translation>
         </message>
         <message>
             <source>the rows on the end</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Reihen am schmalen Ende</translation>
         </message>
         <message>
             <source>the crack</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Riss</translation>
         </message>
         <message>
             <source>the grass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Gras</translation>
         </message>
         <message>
             <source>the ivy</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Efeu</translation>
         </message>
         <message>
             <source>the leaves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Blätter</translation>
         </message>
     </context>
     <context>
@@ -4065,112 +4065,112 @@
         <message>
             <source>Today: a rug. With a thin pen and the Line tool, draw light guides: a tall box, a line down the middle and one across the middle.</source>
             <extracomment>Page 213: step 1 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: ein Teppich. Zeichne mit dünnem Stift und der Linie leichte Hilfslinien: ein hohes Kästchen, eine Linie senkrecht durch die Mitte und eine quer durch die Mitte.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the edge of the rug and two smaller boxes inside it for the border. Add a big diamond in the middle.</source>
             <extracomment>Page 214: step 2 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne den Rand des Teppichs und zwei kleinere Kästchen darin für die Borte. In die Mitte kommt eine große Raute.</translation>
         </message>
         <message>
             <source>Draw a smaller diamond inside and an Oval tool oval in the centre. Put a little diamond on a short line above and below.</source>
             <extracomment>Page 215: step 3 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne eine kleinere Raute hinein und mit dem Oval ein Oval in die Mitte. Oben und unten kommt eine kleine Raute auf einen kurzen Strich.</translation>
         </message>
         <message>
             <source>Draw two curves with a dot in each corner of the middle. Fill the border with zigzags, and put a square with a dot in each corner.</source>
             <extracomment>Page 216: step 4 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne in jede Ecke der Mitte zwei Bögen mit einem Punkt. Füll die Borte mit Zickzacks und setz in jede Ecke ein Quadrat mit Punkt.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Add the fringe: short lines close together along the top and the bottom.</source>
             <extracomment>Page 217: step 5 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Zeichne die Fransen: kurze Striche dicht nebeneinander, oben und unten.</translation>
         </message>
         <message>
             <source>Pick the red: little flowers round the diamond, four dots beside it and a filled diamond in the centre. Your rug is done!</source>
             <extracomment>Page 218: step 6 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nimm Rot: kleine Blumen um die Raute, vier Punkte daneben und eine ausgemalte Raute in der Mitte. Dein Teppich ist fertig!</translation>
         </message>
         <message>
             <source>the tall box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das hohe Kästchen</translation>
         </message>
         <message>
             <source>the line down the middle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die senkrechte Linie</translation>
         </message>
         <message>
             <source>the line across</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linie quer</translation>
         </message>
         <message>
             <source>the edge</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Rand</translation>
         </message>
         <message>
             <source>the smaller boxes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die kleineren Kästchen</translation>
         </message>
         <message>
             <source>the big diamond</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die große Raute</translation>
         </message>
         <message>
             <source>the smaller diamond</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die kleinere Raute</translation>
         </message>
         <message>
             <source>the oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Oval</translation>
         </message>
         <message>
             <source>the little diamonds</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die kleinen Rauten</translation>
         </message>
         <message>
             <source>the curves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Bögen</translation>
         </message>
         <message>
             <source>the zigzags</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Zickzacks</translation>
         </message>
         <message>
             <source>the squares</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Quadrate</translation>
         </message>
         <message>
             <source>the fringe</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Fransen</translation>
         </message>
         <message>
             <source>the flowers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Blumen</translation>
         </message>
         <message>
             <source>the dots</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Punkte</translation>
         </message>
         <message>
             <source>the filled diamond</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die ausgemalte Raute</translation>
         </message>
     </context>
     <context>

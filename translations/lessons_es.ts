@@ -3043,107 +3043,107 @@
         <message>
             <source>Today: a sailing boat. With a thin pen and the Line tool, draw light guides: the water line, a long box for the boat, a tall mast line and a triangle on each side for the sails.</source>
             <extracomment>Page 158: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: un velero. Con un lápiz fino y la herramienta Línea, dibuja guías suaves: la línea del agua, una caja larga para el barco, una línea alta para el mástil y un triángulo a cada lado para las velas.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the hull in the box: a round bottom and a pointed front that curves up. Add a line along its side.</source>
             <extracomment>Page 159: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa el botón +. Dibuja el casco dentro de la caja: el fondo redondo y la proa en punta, curvada hacia arriba. Añade una línea a lo largo de su costado.</translation>
         </message>
         <message>
             <source>Go over the mast with the Line tool. Draw the big sail and the small sail with gently curved edges, and a little flag on top.</source>
             <extracomment>Page 160: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Repasa el mástil con la herramienta Línea. Dibuja la vela grande y la pequeña con los bordes un poco curvos, y una banderita arriba.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Use the Oval tool for three round windows. Pick the light blue for wavy water, and rub out the bottom of the boat under it.</source>
             <extracomment>Page 161: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Con la herramienta Óvalo, haz tres ventanas redondas. Elige el azul claro para agua con olas, y borra el fondo del barco que queda debajo.</translation>
         </message>
         <message>
             <source>Pick the black for lines across the sails and two seagulls. Last, pick the orange: a sun with the Oval tool, and rays round it. Your boat is out at sea!</source>
             <extracomment>Page 162: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elige el negro para rayas que crucen las velas y dos gaviotas. Al final, elige el naranja: un sol con la herramienta Óvalo y rayos alrededor. ¡Tu barco ya navega!</translation>
         </message>
         <message>
             <source>the water line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea del agua</translation>
         </message>
         <message>
             <source>the long box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la caja larga</translation>
         </message>
         <message>
             <source>the mast line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea del mástil</translation>
         </message>
         <message>
             <source>the triangles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los triángulos</translation>
         </message>
         <message>
             <source>the hull</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el casco</translation>
         </message>
         <message>
             <source>the line along its side</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea del costado</translation>
         </message>
         <message>
             <source>the mast</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el mástil</translation>
         </message>
         <message>
             <source>the big sail</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la vela grande</translation>
         </message>
         <message>
             <source>the small sail</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la vela pequeña</translation>
         </message>
         <message>
             <source>the flag</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la bandera</translation>
         </message>
         <message>
             <source>the windows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las ventanas</translation>
         </message>
         <message>
             <source>the water</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el agua</translation>
         </message>
         <message>
             <source>the lines across the sails</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las rayas de las velas</translation>
         </message>
         <message>
             <source>the seagulls</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las gaviotas</translation>
         </message>
         <message>
             <source>the sun</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el sol</translation>
         </message>
         <message>
             <source>the rays</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los rayos</translation>
         </message>
     </context>
     <context>
@@ -3151,122 +3151,122 @@
         <message>
             <source>Today: a mailbox. With a thin pen, draw light guides: a circle, a box on its lower half, two slanting lines going back and a tall post box.</source>
             <extracomment>Page 163: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: un buzón. Con un lápiz fino, dibuja guías suaves: un círculo, una caja en su mitad de abajo, dos líneas inclinadas hacia atrás y una caja alta para el poste.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the front door: two straight sides and a round top, like an arch.</source>
             <extracomment>Page 164: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa el botón +. Dibuja la puerta de delante: dos lados rectos y la parte de arriba redonda, como un arco.</translation>
         </message>
         <message>
             <source>Draw the top and bottom lines going back. Close the back with a curve. Add a line where the side meets the top.</source>
             <extracomment>Page 165: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja las líneas de arriba y de abajo hacia atrás. Cierra la parte de atrás con una curva. Añade una línea donde el lado se junta con el techo.</translation>
         </message>
         <message>
             <source>Draw the post under the mailbox down to the ground, with a narrow side showing on the right. Draw the ground with the Line tool.</source>
             <extracomment>Page 166: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja el poste bajo el buzón hasta el suelo, con un lado estrecho que se ve a la derecha. Dibuja el suelo con la herramienta Línea.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw a line just inside the door, a small handle on top and two ridges over the round top.</source>
             <extracomment>Page 167: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Dibuja una línea justo por dentro de la puerta, un asa pequeña arriba y dos rebordes sobre el techo redondo.</translation>
         </message>
         <message>
             <source>Pick the red for a flag on the side, and rub out the lines behind it with the Eraser. Pick the orange for two flowers with the Pen.</source>
             <extracomment>Page 168: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elige el rojo para una bandera en el lado, y borra con la Goma las líneas de detrás. Elige el naranja para dos flores con el Lápiz.</translation>
         </message>
         <message>
             <source>Pick the brown for wood grain on the post. Last, pick the green for grass, and stems and leaves for the flowers. Your mailbox is done!</source>
             <extracomment>Page 169: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elige el marrón para las vetas de la madera en el poste. Al final, elige el verde para la hierba, y tallos y hojas para las flores. ¡Tu buzón está terminado!</translation>
         </message>
         <message>
             <source>the circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el círculo</translation>
         </message>
         <message>
             <source>the box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la caja</translation>
         </message>
         <message>
             <source>the slanting lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las líneas inclinadas</translation>
         </message>
         <message>
             <source>the post box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la caja del poste</translation>
         </message>
         <message>
             <source>the front door</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la puerta de delante</translation>
         </message>
         <message>
             <source>the top and bottom lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las líneas de arriba y de abajo</translation>
         </message>
         <message>
             <source>the line where the side meets the top</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea entre el lado y el techo</translation>
         </message>
         <message>
             <source>the post</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el poste</translation>
         </message>
         <message>
             <source>the ground</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el suelo</translation>
         </message>
         <message>
             <source>the line inside the door</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea dentro de la puerta</translation>
         </message>
         <message>
             <source>the handle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el asa</translation>
         </message>
         <message>
             <source>the ridges</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los rebordes</translation>
         </message>
         <message>
             <source>the flag</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la bandera</translation>
         </message>
         <message>
             <source>the flowers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las flores</translation>
         </message>
         <message>
             <source>the wood grain</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las vetas de la madera</translation>
         </message>
         <message>
             <source>the grass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la hierba</translation>
         </message>
         <message>
             <source>the stems and leaves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los tallos y las hojas</translation>
         </message>
     </context>
     <context>
@@ -3274,117 +3274,117 @@
         <message>
             <source>Today: a monster. With a thin pen, draw light guides: a big oval for the body with the Oval tool, then with the Line tool a line down the middle, the arms and the ground.</source>
             <extracomment>Page 170: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: un monstruo. Con un lápiz fino, dibuja guías suaves: un óvalo grande para el cuerpo con la herramienta Óvalo, y luego con la herramienta Línea una línea por el medio, los brazos y el suelo.</translation>
         </message>
         <message>
             <source>Press the + button. With the Pen, draw the body round the big oval. Add two curved horns on top.</source>
             <extracomment>Page 171: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa el botón +. Con el Lápiz, dibuja el cuerpo alrededor del óvalo grande. Añade dos cuernos curvos arriba.</translation>
         </message>
         <message>
             <source>Use the Oval tool for one big eye: a circle, a smaller circle inside and a dark pupil. Press the + button twice for a thick, bushy brow.</source>
             <extracomment>Page 172: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Con la herramienta Óvalo, haz un ojo grande: un círculo, otro más pequeño dentro y una pupila oscura. Pulsa dos veces + para una ceja gruesa y peluda.</translation>
         </message>
         <message>
             <source>Press the - button twice. Draw a wide grin under the eye. Add two sharp fangs and a tongue.</source>
             <extracomment>Page 173: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa dos veces -. Dibuja una sonrisa ancha bajo el ojo. Añade dos colmillos afilados y una lengua.</translation>
         </message>
         <message>
             <source>Draw the arms along the guide lines. Give each hand three pointy claws.</source>
             <extracomment>Page 174: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja los brazos siguiendo las guías. Dale a cada mano tres garras afiladas.</translation>
         </message>
         <message>
             <source>Add short legs and big flat feet. Mark the toes with little claws.</source>
             <extracomment>Page 175: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Añade piernas cortas y pies grandes y planos. Marca los dedos con garritas.</translation>
         </message>
         <message>
             <source>Rub out the guide lines with the Eraser. Draw a tuft of hair on top. Last, pick the purple for spots and for stripes on the horns.</source>
             <extracomment>Page 176: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Dibuja un mechón de pelo arriba. Al final, elige el morado para manchas y para rayas en los cuernos.</translation>
         </message>
         <message>
             <source>the big oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el óvalo grande</translation>
         </message>
         <message>
             <source>the line down the middle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea del medio</translation>
         </message>
         <message>
             <source>the arms</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los brazos</translation>
         </message>
         <message>
             <source>the ground</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el suelo</translation>
         </message>
         <message>
             <source>the body</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el cuerpo</translation>
         </message>
         <message>
             <source>the horns</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los cuernos</translation>
         </message>
         <message>
             <source>the eye</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el ojo</translation>
         </message>
         <message>
             <source>the brow</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ceja</translation>
         </message>
         <message>
             <source>the grin</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la sonrisa</translation>
         </message>
         <message>
             <source>the fangs</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los colmillos</translation>
         </message>
         <message>
             <source>the tongue</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la lengua</translation>
         </message>
         <message>
             <source>the legs</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las piernas</translation>
         </message>
         <message>
             <source>the claws</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las garras</translation>
         </message>
         <message>
             <source>the tuft of hair</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el mechón de pelo</translation>
         </message>
         <message>
             <source>the spots</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las manchas</translation>
         </message>
         <message>
             <source>the stripes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las rayas</translation>
         </message>
     </context>
     <context>
@@ -3392,87 +3392,87 @@
         <message>
             <source>Today: a baseball and a bat. With a thin pen, draw light guides: a long slanting line for the bat, then an Oval tool circle on it.</source>
             <extracomment>Page 177: step 1 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: una pelota y un bate de béisbol. Con un lápiz fino, dibuja guías suaves: una línea larga inclinada para el bate, y luego un círculo encima con la herramienta Óvalo.</translation>
         </message>
         <message>
             <source>Press the + button. Go over the circle with the Pen: the ball. Inside it, draw two curved seams, back to back like the brackets ) (.</source>
             <extracomment>Page 178: step 2 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa el botón +. Repasa el círculo con el Lápiz: es la pelota. Dentro, dibuja dos costuras curvas, espalda con espalda como los paréntesis ) (.</translation>
         </message>
         <message>
             <source>Draw the bat behind the ball, along the line: a thin handle that grows into a fat, round end. Stop at the ball. Add the knob.</source>
             <extracomment>Page 179: step 3 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja el bate detrás de la pelota, siguiendo la línea: un mango fino que crece hasta una punta gorda y redonda. Para en la pelota. Añade el pomo.</translation>
         </message>
         <message>
             <source>Rub out the guide line with the Eraser. Press the - button for tape lines on the handle and long wood lines on the bat.</source>
             <extracomment>Page 180: step 4 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra la guía con la Goma. Pulsa el botón - para rayas de cinta en el mango y rayas largas de madera en el bate.</translation>
         </message>
         <message>
             <source>The ball sits on the ground. Draw a flat shadow right under it, touching it, and fill the shadow with short upright lines.</source>
             <extracomment>Page 181: step 5 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La pelota está en el suelo. Dibuja una sombra plana justo debajo, tocándola, y rellénala con rayitas de arriba abajo.</translation>
         </message>
         <message>
             <source>Pick the red from the colour strip. Add stitches all along both seams: short slashes straight across them. Play ball!</source>
             <extracomment>Page 182: step 6 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elige el rojo en la tira de colores. Añade puntadas por las dos costuras: rayitas cortas que las cruzan. ¡A jugar!</translation>
         </message>
         <message>
             <source>the slanting line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea inclinada</translation>
         </message>
         <message>
             <source>the circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el círculo</translation>
         </message>
         <message>
             <source>the ball</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la pelota</translation>
         </message>
         <message>
             <source>the seams</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las costuras</translation>
         </message>
         <message>
             <source>the bat</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el bate</translation>
         </message>
         <message>
             <source>the knob</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el pomo</translation>
         </message>
         <message>
             <source>the tape lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las rayas de cinta</translation>
         </message>
         <message>
             <source>the wood lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las rayas de madera</translation>
         </message>
         <message>
             <source>the flat shadow</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la sombra plana</translation>
         </message>
         <message>
             <source>the short lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las rayitas</translation>
         </message>
         <message>
             <source>the stitches</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las puntadas</translation>
         </message>
     </context>
     <context>
@@ -3480,117 +3480,117 @@
         <message>
             <source>Today: a mouse. With a thin pen, draw light guides: a big oval for the body, a circle for the head, one on top for the ear and a line for the snout.</source>
             <extracomment>Page 183: step 1 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: un ratón. Con un lápiz fino, dibuja guías suaves: un óvalo grande para el cuerpo, un círculo para la cabeza, otro encima para la oreja y una línea para el hocico.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the floor with the Line tool. Then draw the outline with the Pen: a pointed snout, a round head and a plump body that sits on the floor.</source>
             <extracomment>Page 184: step 2 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa el botón +. Dibuja el suelo con la herramienta Línea. Luego dibuja el contorno con el Lápiz: un hocico en punta, una cabeza redonda y un cuerpo gordito sentado en el suelo.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Add the big round ear with a second curve inside. Draw the eye and colour it in, but leave a small white dot.</source>
             <extracomment>Page 185: step 3 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Añade la oreja grande y redonda con otra curva dentro. Dibuja el ojo y píntalo, pero deja un puntito blanco.</translation>
         </message>
         <message>
             <source>Add a dark nose at the tip of the snout and a small mouth. Press the - button and use the Line tool for the long whiskers.</source>
             <extracomment>Page 186: step 4 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Añade una nariz oscura en la punta del hocico y una boca pequeña. Pulsa el botón - y usa la herramienta Línea para los bigotes largos.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the back leg with a long foot on the floor; rub out the body line under it with the Eraser. Add the front leg and a long, curly tail.</source>
             <extracomment>Page 187: step 5 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa el botón +. Dibuja la pata de atrás con un pie largo en el suelo; borra con la Goma la línea del cuerpo debajo. Añade la pata de delante y una cola larga y rizada.</translation>
         </message>
         <message>
             <source>Draw toes on the foot. Last, pick the orange: a wedge of cheese with the Line tool, and round holes in it.</source>
             <extracomment>Page 188: step 6 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja dedos en el pie. Al final, elige el naranja: un trozo de queso con la herramienta Línea, y agujeros redondos en él.</translation>
         </message>
         <message>
             <source>the big oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el óvalo grande</translation>
         </message>
         <message>
             <source>the circle for the head</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el círculo de la cabeza</translation>
         </message>
         <message>
             <source>the ear circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el círculo de la oreja</translation>
         </message>
         <message>
             <source>the line for the snout</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea del hocico</translation>
         </message>
         <message>
             <source>the floor</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el suelo</translation>
         </message>
         <message>
             <source>the outline</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el contorno</translation>
         </message>
         <message>
             <source>the ear</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la oreja</translation>
         </message>
         <message>
             <source>the eye</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el ojo</translation>
         </message>
         <message>
             <source>the nose</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la nariz</translation>
         </message>
         <message>
             <source>the mouth</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la boca</translation>
         </message>
         <message>
             <source>the whiskers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los bigotes</translation>
         </message>
         <message>
             <source>the back leg</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la pata de atrás</translation>
         </message>
         <message>
             <source>the front leg</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la pata de delante</translation>
         </message>
         <message>
             <source>the tail</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la cola</translation>
         </message>
         <message>
             <source>the toes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los dedos</translation>
         </message>
         <message>
             <source>the cheese</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el queso</translation>
         </message>
         <message>
             <source>the holes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los agujeros</translation>
         </message>
     </context>
     <context>
@@ -3598,122 +3598,122 @@
         <message>
             <source>Today: a bear. With a thin pen and the Oval tool, draw light guides in this order: two ears, a big body, the head over them, two feet.</source>
             <extracomment>Page 189: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: un oso. Con un lápiz fino y la herramienta Óvalo, dibuja guías suaves en este orden: dos orejas, un cuerpo grande, la cabeza encima y dos pies.</translation>
         </message>
         <message>
             <source>Press the + button. Draw round the head circle with the Pen, then the round ears behind it, each with a curve inside.</source>
             <extracomment>Page 190: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa el botón +. Repasa con el Lápiz el círculo de la cabeza y luego las orejas redondas detrás, cada una con una curva dentro.</translation>
         </message>
         <message>
             <source>Use the Oval tool for the snout, then a dark nose and a smiling mouth. Add the eyes, each with a white dot.</source>
             <extracomment>Page 191: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Con la herramienta Óvalo haz el hocico, y luego una nariz oscura y una boca sonriente. Añade los ojos, cada uno con un punto blanco.</translation>
         </message>
         <message>
             <source>Draw the two arms hanging down at the sides. Go over the big round feet with the Oval tool.</source>
             <extracomment>Page 192: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja los dos brazos colgando a los lados. Repasa los pies grandes y redondos con la herramienta Óvalo.</translation>
         </message>
         <message>
             <source>Join everything with the body. Stop the line wherever it meets the head, an arm or a foot.</source>
             <extracomment>Page 193: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Une todo con el cuerpo. Para la línea allí donde toque la cabeza, un brazo o un pie.</translation>
         </message>
         <message>
             <source>Use the Oval tool for a big pad and three little toe pads on each foot. Last, pick the brown for a round patch on the tummy.</source>
             <extracomment>Page 194: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Con la herramienta Óvalo, haz una almohadilla grande y tres pequeñas para los dedos en cada pie. Al final, elige el marrón para una mancha redonda en la barriga.</translation>
         </message>
         <message>
             <source>Pick the black again for eyebrows, a tuft of fur on the head and little claws on the paws. Rub out the guides with the Eraser.</source>
             <extracomment>Page 195: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elige otra vez el negro para las cejas, un mechón de pelo en la cabeza y unas garritas en las patas. Borra las guías con la Goma.</translation>
         </message>
         <message>
             <source>the ears</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las orejas</translation>
         </message>
         <message>
             <source>the big body</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el cuerpo grande</translation>
         </message>
         <message>
             <source>the head</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la cabeza</translation>
         </message>
         <message>
             <source>the feet</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los pies</translation>
         </message>
         <message>
             <source>the curves inside the ears</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las curvas de las orejas</translation>
         </message>
         <message>
             <source>the snout</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el hocico</translation>
         </message>
         <message>
             <source>the nose</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la nariz</translation>
         </message>
         <message>
             <source>the mouth</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la boca</translation>
         </message>
         <message>
             <source>the eyes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los ojos</translation>
         </message>
         <message>
             <source>the arms</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los brazos</translation>
         </message>
         <message>
             <source>the body</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el cuerpo</translation>
         </message>
         <message>
             <source>the big pads</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las almohadillas grandes</translation>
         </message>
         <message>
             <source>the toe pads</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las almohadillas de los dedos</translation>
         </message>
         <message>
             <source>the patch</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la mancha</translation>
         </message>
         <message>
             <source>the eyebrows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las cejas</translation>
         </message>
         <message>
             <source>the tuft of fur</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el mechón de pelo</translation>
         </message>
         <message>
             <source>the claws</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las garras</translation>
         </message>
     </context>
     <context>
@@ -3721,117 +3721,117 @@
         <message>
             <source>Today: a rose. With a thin pen, draw light guides: a tall oval for the flower, a small one for the bud, a curved stem and a side stem up to the bud.</source>
             <extracomment>Page 196: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: una rosa. Con un lápiz fino, dibuja guías suaves: un óvalo alto para la flor, uno pequeño para el capullo, un tallo curvo y un tallo lateral que sube hasta el capullo.</translation>
         </message>
         <message>
             <source>Press the + button. At the top of the flower, draw a pointed bud with one fold line. Wrap a petal round it on each side, its tip curling out.</source>
             <extracomment>Page 197: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa el botón +. Arriba en la flor, dibuja un capullo en punta con una raya de pliegue. Envuélvelo con un pétalo a cada lado, con la punta enrollada hacia fuera.</translation>
         </message>
         <message>
             <source>Draw two big outer petals, their tips curling out too, and a curve across the front. Add the little pointed leaves under the flower.</source>
             <extracomment>Page 198: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja dos pétalos grandes por fuera, también con la punta hacia fuera, y una curva de lado a lado delante. Añade las hojitas en punta bajo la flor.</translation>
         </message>
         <message>
             <source>Rub out the flower's oval with the Eraser. Pick the green: a stem with two lines, a side stem with the bud on top, and two long leaves from the stem's outside.</source>
             <extracomment>Page 199: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra el óvalo de la flor con la Goma. Elige el verde: un tallo con dos líneas, un tallo lateral con el capullo arriba y dos hojas largas por fuera del tallo.</translation>
         </message>
         <message>
             <source>Rub out the last guides with the Eraser. In green, add a vein down each leaf and thorns pointing out. Last, pick the red for curved lines on the petals.</source>
             <extracomment>Page 200: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las últimas guías con la Goma. En verde, añade un nervio en cada hoja y espinas hacia fuera. Al final, elige el rojo para unas curvas en los pétalos.</translation>
         </message>
         <message>
             <source>the tall oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el óvalo alto</translation>
         </message>
         <message>
             <source>the small oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el óvalo pequeño</translation>
         </message>
         <message>
             <source>the curved stem</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el tallo curvo</translation>
         </message>
         <message>
             <source>the side stem</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el tallo lateral</translation>
         </message>
         <message>
             <source>the pointed bud</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el capullo en punta</translation>
         </message>
         <message>
             <source>the fold line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la raya de pliegue</translation>
         </message>
         <message>
             <source>the left petal</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el pétalo izquierdo</translation>
         </message>
         <message>
             <source>the right petal</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el pétalo derecho</translation>
         </message>
         <message>
             <source>the left outer petal</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el pétalo grande izquierdo</translation>
         </message>
         <message>
             <source>the right outer petal</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el pétalo grande derecho</translation>
         </message>
         <message>
             <source>the curve across the front</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la curva de delante</translation>
         </message>
         <message>
             <source>the little pointed leaves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las hojitas en punta</translation>
         </message>
         <message>
             <source>the stem</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el tallo</translation>
         </message>
         <message>
             <source>the bud</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el capullo</translation>
         </message>
         <message>
             <source>the leaves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las hojas</translation>
         </message>
         <message>
             <source>the veins</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los nervios</translation>
         </message>
         <message>
             <source>the thorns</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las espinas</translation>
         </message>
         <message>
             <source>the curved lines on the petals</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las curvas de los pétalos</translation>
         </message>
     </context>
     <context>
@@ -3839,117 +3839,117 @@
         <message>
             <source>Today: a wishing well. With a thin pen, draw light guides: a tall triangle for the roof, a wide oval below it, lines for the sides and the posts.</source>
             <extracomment>Page 201: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: un pozo de los deseos. Con un lápiz fino, dibuja guías suaves: un triángulo alto para el tejado, un óvalo ancho debajo, líneas para los lados y los postes.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the roof with a double line and a beam under it. Add two posts that reach down to the oval.</source>
             <extracomment>Page 202: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa el botón +. Dibuja el tejado con una línea doble y una viga debajo. Añade dos postes que bajen hasta el óvalo.</translation>
         </message>
         <message>
             <source>Go over the oval with the Pen and add a smaller one inside, stopping at the posts. Add straight sides and a curved bottom.</source>
             <extracomment>Page 203: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Repasa el óvalo con el Lápiz y añade otro más pequeño dentro, que se pare en los postes. Añade lados rectos y un fondo curvo.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Oval tool: the end of a log, past the right post. Draw the log with rope round it, a crank and a bucket.</source>
             <extracomment>Page 204: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Herramienta Óvalo: la punta de un tronco, pasado el poste derecho. Dibuja el tronco con una cuerda alrededor, una manivela y un cubo.</translation>
         </message>
         <message>
             <source>Draw stones on the wall. Pick the brown for planks under the roof and lines on the roof and log. Last, pick the green for grass.</source>
             <extracomment>Page 205: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja piedras en la pared. Elige el marrón para tablas bajo el tejado y rayas en el tejado y el tronco. Al final, elige el verde para la hierba.</translation>
         </message>
         <message>
             <source>the triangle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el triángulo</translation>
         </message>
         <message>
             <source>the oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el óvalo</translation>
         </message>
         <message>
             <source>the lines for the sides</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las líneas de los lados</translation>
         </message>
         <message>
             <source>the lines for the posts</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las líneas de los postes</translation>
         </message>
         <message>
             <source>the roof</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el tejado</translation>
         </message>
         <message>
             <source>the beam</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la viga</translation>
         </message>
         <message>
             <source>the posts</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los postes</translation>
         </message>
         <message>
             <source>the ovals</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los óvalos</translation>
         </message>
         <message>
             <source>the straight sides</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los lados rectos</translation>
         </message>
         <message>
             <source>the curved bottom</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el fondo curvo</translation>
         </message>
         <message>
             <source>the log</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el tronco</translation>
         </message>
         <message>
             <source>the crank</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la manivela</translation>
         </message>
         <message>
             <source>the rope</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la cuerda</translation>
         </message>
         <message>
             <source>the bucket</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el cubo</translation>
         </message>
         <message>
             <source>the stones</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las piedras</translation>
         </message>
         <message>
             <source>the planks</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las tablas</translation>
         </message>
         <message>
             <source>the lines on the roof and log</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las rayas del tejado y el tronco</translation>
         </message>
         <message>
             <source>the grass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la hierba</translation>
         </message>
     </context>
     <context>
@@ -3957,107 +3957,107 @@
         <message>
             <source>Today: a brick wall. With a thin pen, draw light guides: a flat line at eye level with a dot far right, a tall line for the near corner, and lines from its ends aimed at the dot.</source>
             <extracomment>Page 206: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: un muro de ladrillos. Con un lápiz fino, dibuja guías suaves: una línea plana a la altura de los ojos con un punto muy a la derecha, una línea alta para la esquina de delante y, desde sus puntas, líneas hacia el punto.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the long side of the wall between the guide lines, and a line for its far end. Add the narrow end of the wall on the left.</source>
             <extracomment>Page 207: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa el botón +. Dibuja el lado largo del muro entre las guías y una línea para su final, a lo lejos. Añade el extremo estrecho del muro a la izquierda.</translation>
         </message>
         <message>
             <source>Add a row of flat stones along the top. Let them stick out a little over the end.</source>
             <extracomment>Page 208: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Añade una fila de piedras planas por arriba. Que sobresalgan un poco por el extremo.</translation>
         </message>
         <message>
             <source>Press the - button. Draw the rows of bricks. Aim every line at the dot, so the rows get closer together far away.</source>
             <extracomment>Page 209: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa el botón -. Dibuja las filas de ladrillos. Cada línea apunta al punto, así las filas se juntan a lo lejos.</translation>
         </message>
         <message>
             <source>Split each row into bricks with short up-and-down lines. Start every other row with half a brick.</source>
             <extracomment>Page 210: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Parte cada fila en ladrillos con rayas cortas de arriba abajo. Una fila sí y otra no empieza con medio ladrillo.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw the rows on the end of the wall too. Every other row has two bricks side by side.</source>
             <extracomment>Page 211: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Dibuja también las filas en el extremo del muro. Una fila sí y otra no tiene dos ladrillos juntos.</translation>
         </message>
         <message>
             <source>Draw a crack in the bricks. Pick the green for grass along the bottom and ivy climbing up the wall, and rub out the brick lines inside its leaves with the Eraser.</source>
             <extracomment>Page 212: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja una grieta en los ladrillos. Elige el verde para hierba abajo y hiedra que trepa por el muro, y borra con la Goma las rayas de ladrillo dentro de sus hojas.</translation>
         </message>
         <message>
             <source>the flat line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea plana</translation>
         </message>
         <message>
             <source>the tall line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea alta</translation>
         </message>
         <message>
             <source>the lines aimed at the dot</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las líneas hacia el punto</translation>
         </message>
         <message>
             <source>the long side</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el lado largo</translation>
         </message>
         <message>
             <source>the line for its far end</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea del final</translation>
         </message>
         <message>
             <source>the narrow end</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el extremo estrecho</translation>
         </message>
         <message>
             <source>the flat stones</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las piedras planas</translation>
         </message>
         <message>
             <source>the rows of bricks</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las filas de ladrillos</translation>
         </message>
         <message>
             <source>the short up-and-down lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las rayas cortas de arriba abajo</translation>
         </message>
         <message>
             <source>the rows on the end</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las filas del extremo</translation>
         </message>
         <message>
             <source>the crack</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la grieta</translation>
         </message>
         <message>
             <source>the grass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la hierba</translation>
         </message>
         <message>
             <source>the ivy</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la hiedra</translation>
         </message>
         <message>
             <source>the leaves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las hojas</translation>
         </message>
     </context>
     <context>
@@ -4065,112 +4065,112 @@
         <message>
             <source>Today: a rug. With a thin pen and the Line tool, draw light guides: a tall box, a line down the middle and one across the middle.</source>
             <extracomment>Page 213: step 1 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: una alfombra. Con un lápiz fino y la herramienta Línea, dibuja guías suaves: una caja alta, una línea de arriba abajo por el medio y otra de lado a lado.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the edge of the rug and two smaller boxes inside it for the border. Add a big diamond in the middle.</source>
             <extracomment>Page 214: step 2 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa el botón +. Dibuja el borde de la alfombra y dos cajas más pequeñas dentro para la cenefa. Añade un rombo grande en el medio.</translation>
         </message>
         <message>
             <source>Draw a smaller diamond inside and an Oval tool oval in the centre. Put a little diamond on a short line above and below.</source>
             <extracomment>Page 215: step 3 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja un rombo más pequeño dentro y un óvalo en el centro con la herramienta Óvalo. Arriba y abajo, pon un rombo pequeño sobre una raya corta.</translation>
         </message>
         <message>
             <source>Draw two curves with a dot in each corner of the middle. Fill the border with zigzags, and put a square with a dot in each corner.</source>
             <extracomment>Page 216: step 4 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja dos curvas con un punto en cada esquina del medio. Llena la cenefa de zigzags y pon un cuadrado con un punto en cada esquina.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Add the fringe: short lines close together along the top and the bottom.</source>
             <extracomment>Page 217: step 5 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Añade los flecos: rayas cortas muy juntas arriba y abajo.</translation>
         </message>
         <message>
             <source>Pick the red: little flowers round the diamond, four dots beside it and a filled diamond in the centre. Your rug is done!</source>
             <extracomment>Page 218: step 6 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elige el rojo: florecitas alrededor del rombo, cuatro puntos al lado y un rombo pintado en el centro. ¡Tu alfombra está terminada!</translation>
         </message>
         <message>
             <source>the tall box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la caja alta</translation>
         </message>
         <message>
             <source>the line down the middle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea de arriba abajo</translation>
         </message>
         <message>
             <source>the line across</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea de lado a lado</translation>
         </message>
         <message>
             <source>the edge</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el borde</translation>
         </message>
         <message>
             <source>the smaller boxes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las cajas más pequeñas</translation>
         </message>
         <message>
             <source>the big diamond</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el rombo grande</translation>
         </message>
         <message>
             <source>the smaller diamond</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el rombo más pequeño</translation>
         </message>
         <message>
             <source>the oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el óvalo</translation>
         </message>
         <message>
             <source>the little diamonds</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los rombos pequeños</translation>
         </message>
         <message>
             <source>the curves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las curvas</translation>
         </message>
         <message>
             <source>the zigzags</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los zigzags</translation>
         </message>
         <message>
             <source>the squares</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los cuadrados</translation>
         </message>
         <message>
             <source>the fringe</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los flecos</translation>
         </message>
         <message>
             <source>the flowers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las flores</translation>
         </message>
         <message>
             <source>the dots</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los puntos</translation>
         </message>
         <message>
             <source>the filled diamond</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el rombo pintado</translation>
         </message>
     </context>
     <context>

@@ -3043,107 +3043,107 @@
         <message>
             <source>Today: a sailing boat. With a thin pen and the Line tool, draw light guides: the water line, a long box for the boat, a tall mast line and a triangle on each side for the sails.</source>
             <extracomment>Page 158: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui : un voilier. Avec un stylo fin et l’outil Trait, trace des guides légers : la ligne de l’eau, une longue boîte pour le bateau, une ligne haute pour le mât et un triangle de chaque côté pour les voiles.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the hull in the box: a round bottom and a pointed front that curves up. Add a line along its side.</source>
             <extracomment>Page 159: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur le bouton +. Dessine la coque dans la boîte : un fond arrondi et un avant pointu qui remonte. Ajoute un trait le long de son flanc.</translation>
         </message>
         <message>
             <source>Go over the mast with the Line tool. Draw the big sail and the small sail with gently curved edges, and a little flag on top.</source>
             <extracomment>Page 160: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Repasse le mât avec l’outil Trait. Dessine la grande voile et la petite voile avec des bords un peu courbes, et un petit drapeau en haut.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Use the Oval tool for three round windows. Pick the light blue for wavy water, and rub out the bottom of the boat under it.</source>
             <extracomment>Page 161: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Avec l’outil Ovale, fais trois hublots ronds. Prends le bleu clair pour de l’eau en vagues, et efface le bas du bateau dessous.</translation>
         </message>
         <message>
             <source>Pick the black for lines across the sails and two seagulls. Last, pick the orange: a sun with the Oval tool, and rays round it. Your boat is out at sea!</source>
             <extracomment>Page 162: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Prends le noir pour des traits en travers des voiles et deux mouettes. Pour finir, l’orange : un soleil avec l’outil Ovale, et des rayons autour. Ton bateau est en mer !</translation>
         </message>
         <message>
             <source>the water line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne de l’eau</translation>
         </message>
         <message>
             <source>the long box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la longue boîte</translation>
         </message>
         <message>
             <source>the mast line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne du mât</translation>
         </message>
         <message>
             <source>the triangles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les triangles</translation>
         </message>
         <message>
             <source>the hull</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la coque</translation>
         </message>
         <message>
             <source>the line along its side</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le trait sur le flanc</translation>
         </message>
         <message>
             <source>the mast</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le mât</translation>
         </message>
         <message>
             <source>the big sail</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la grande voile</translation>
         </message>
         <message>
             <source>the small sail</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la petite voile</translation>
         </message>
         <message>
             <source>the flag</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le drapeau</translation>
         </message>
         <message>
             <source>the windows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les hublots</translation>
         </message>
         <message>
             <source>the water</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’eau</translation>
         </message>
         <message>
             <source>the lines across the sails</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les traits sur les voiles</translation>
         </message>
         <message>
             <source>the seagulls</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les mouettes</translation>
         </message>
         <message>
             <source>the sun</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le soleil</translation>
         </message>
         <message>
             <source>the rays</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les rayons</translation>
         </message>
     </context>
     <context>
@@ -3151,122 +3151,122 @@
         <message>
             <source>Today: a mailbox. With a thin pen, draw light guides: a circle, a box on its lower half, two slanting lines going back and a tall post box.</source>
             <extracomment>Page 163: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui : une boîte aux lettres. Avec un stylo fin, trace des guides : un rond, une boîte sur sa moitié basse, deux lignes penchées vers l’arrière, une boîte haute pour le poteau.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the front door: two straight sides and a round top, like an arch.</source>
             <extracomment>Page 164: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur le bouton +. Dessine la porte de devant : deux côtés droits et un haut arrondi, comme une arche.</translation>
         </message>
         <message>
             <source>Draw the top and bottom lines going back. Close the back with a curve. Add a line where the side meets the top.</source>
             <extracomment>Page 165: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Trace les lignes du haut et du bas vers l’arrière. Ferme l’arrière avec une courbe. Ajoute un trait là où le côté rejoint le dessus.</translation>
         </message>
         <message>
             <source>Draw the post under the mailbox down to the ground, with a narrow side showing on the right. Draw the ground with the Line tool.</source>
             <extracomment>Page 166: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine le poteau sous la boîte aux lettres jusqu’au sol, avec un côté étroit qui se voit à droite. Trace le sol avec l’outil Trait.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw a line just inside the door, a small handle on top and two ridges over the round top.</source>
             <extracomment>Page 167: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Trace un trait juste à l’intérieur de la porte, une petite poignée en haut et deux bourrelets sur le dessus arrondi.</translation>
         </message>
         <message>
             <source>Pick the red for a flag on the side, and rub out the lines behind it with the Eraser. Pick the orange for two flowers with the Pen.</source>
             <extracomment>Page 168: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Prends le rouge pour un drapeau sur le côté, et efface les traits derrière avec la Gomme. Prends l’orange pour deux fleurs au Stylo.</translation>
         </message>
         <message>
             <source>Pick the brown for wood grain on the post. Last, pick the green for grass, and stems and leaves for the flowers. Your mailbox is done!</source>
             <extracomment>Page 169: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Prends le marron pour les veines du bois sur le poteau. Pour finir, le vert pour l’herbe, et les tiges et les feuilles des fleurs. Ta boîte aux lettres est finie !</translation>
         </message>
         <message>
             <source>the circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le rond</translation>
         </message>
         <message>
             <source>the box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la boîte</translation>
         </message>
         <message>
             <source>the slanting lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les lignes penchées</translation>
         </message>
         <message>
             <source>the post box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la boîte du poteau</translation>
         </message>
         <message>
             <source>the front door</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la porte de devant</translation>
         </message>
         <message>
             <source>the top and bottom lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les lignes du haut et du bas</translation>
         </message>
         <message>
             <source>the line where the side meets the top</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le trait entre le côté et le dessus</translation>
         </message>
         <message>
             <source>the post</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le poteau</translation>
         </message>
         <message>
             <source>the ground</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le sol</translation>
         </message>
         <message>
             <source>the line inside the door</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le trait dans la porte</translation>
         </message>
         <message>
             <source>the handle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la poignée</translation>
         </message>
         <message>
             <source>the ridges</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les bourrelets</translation>
         </message>
         <message>
             <source>the flag</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le drapeau</translation>
         </message>
         <message>
             <source>the flowers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les fleurs</translation>
         </message>
         <message>
             <source>the wood grain</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les veines du bois</translation>
         </message>
         <message>
             <source>the grass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’herbe</translation>
         </message>
         <message>
             <source>the stems and leaves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les tiges et les feuilles</translation>
         </message>
     </context>
     <context>
@@ -3274,117 +3274,117 @@
         <message>
             <source>Today: a monster. With a thin pen, draw light guides: a big oval for the body with the Oval tool, then with the Line tool a line down the middle, the arms and the ground.</source>
             <extracomment>Page 170: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui : un monstre. Avec un stylo fin, trace des guides légers : un grand ovale pour le corps avec l’outil Ovale, puis avec l’outil Trait une ligne au milieu, les bras et le sol.</translation>
         </message>
         <message>
             <source>Press the + button. With the Pen, draw the body round the big oval. Add two curved horns on top.</source>
             <extracomment>Page 171: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur le bouton +. Avec le Stylo, dessine le corps autour du grand ovale. Ajoute deux cornes courbes en haut.</translation>
         </message>
         <message>
             <source>Use the Oval tool for one big eye: a circle, a smaller circle inside and a dark pupil. Press the + button twice for a thick, bushy brow.</source>
             <extracomment>Page 172: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Avec l’outil Ovale, fais un gros œil : un rond, un plus petit rond dedans et une pupille foncée. Appuie deux fois sur + pour un sourcil épais et touffu.</translation>
         </message>
         <message>
             <source>Press the - button twice. Draw a wide grin under the eye. Add two sharp fangs and a tongue.</source>
             <extracomment>Page 173: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie deux fois sur -. Dessine un large sourire sous l’œil. Ajoute deux crocs pointus et une langue.</translation>
         </message>
         <message>
             <source>Draw the arms along the guide lines. Give each hand three pointy claws.</source>
             <extracomment>Page 174: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine les bras le long des guides. Donne à chaque main trois griffes pointues.</translation>
         </message>
         <message>
             <source>Add short legs and big flat feet. Mark the toes with little claws.</source>
             <extracomment>Page 175: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ajoute des jambes courtes et de grands pieds plats. Montre les orteils avec des petites griffes.</translation>
         </message>
         <message>
             <source>Rub out the guide lines with the Eraser. Draw a tuft of hair on top. Last, pick the purple for spots and for stripes on the horns.</source>
             <extracomment>Page 176: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Dessine une touffe de poils en haut. Pour finir, prends le violet pour des taches et des rayures sur les cornes.</translation>
         </message>
         <message>
             <source>the big oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le grand ovale</translation>
         </message>
         <message>
             <source>the line down the middle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne du milieu</translation>
         </message>
         <message>
             <source>the arms</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les bras</translation>
         </message>
         <message>
             <source>the ground</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le sol</translation>
         </message>
         <message>
             <source>the body</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le corps</translation>
         </message>
         <message>
             <source>the horns</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les cornes</translation>
         </message>
         <message>
             <source>the eye</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’œil</translation>
         </message>
         <message>
             <source>the brow</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le sourcil</translation>
         </message>
         <message>
             <source>the grin</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le sourire</translation>
         </message>
         <message>
             <source>the fangs</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les crocs</translation>
         </message>
         <message>
             <source>the tongue</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la langue</translation>
         </message>
         <message>
             <source>the legs</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les jambes</translation>
         </message>
         <message>
             <source>the claws</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les griffes</translation>
         </message>
         <message>
             <source>the tuft of hair</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la touffe de poils</translation>
         </message>
         <message>
             <source>the spots</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les taches</translation>
         </message>
         <message>
             <source>the stripes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les rayures</translation>
         </message>
     </context>
     <context>
@@ -3392,87 +3392,87 @@
         <message>
             <source>Today: a baseball and a bat. With a thin pen, draw light guides: a long slanting line for the bat, then an Oval tool circle on it.</source>
             <extracomment>Page 177: step 1 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui : une balle et une batte de baseball. Avec un stylo fin, trace des guides légers : une longue ligne penchée pour la batte, puis un rond dessus avec l’outil Ovale.</translation>
         </message>
         <message>
             <source>Press the + button. Go over the circle with the Pen: the ball. Inside it, draw two curved seams, back to back like the brackets ) (.</source>
             <extracomment>Page 178: step 2 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur le bouton +. Repasse le rond avec le Stylo : c’est la balle. Dedans, dessine deux coutures courbes, dos à dos comme les parenthèses ) (.</translation>
         </message>
         <message>
             <source>Draw the bat behind the ball, along the line: a thin handle that grows into a fat, round end. Stop at the ball. Add the knob.</source>
             <extracomment>Page 179: step 3 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine la batte derrière la balle, le long de la ligne : un manche fin qui grossit jusqu’à un bout épais et rond. Arrête-toi à la balle. Ajoute le pommeau.</translation>
         </message>
         <message>
             <source>Rub out the guide line with the Eraser. Press the - button for tape lines on the handle and long wood lines on the bat.</source>
             <extracomment>Page 180: step 4 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface la ligne guide avec la Gomme. Appuie sur le bouton - pour des traits de ruban sur le manche et de longs traits de bois sur la batte.</translation>
         </message>
         <message>
             <source>The ball sits on the ground. Draw a flat shadow right under it, touching it, and fill the shadow with short upright lines.</source>
             <extracomment>Page 181: step 5 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La balle est posée par terre. Dessine une ombre plate juste dessous, qui la touche, et remplis l’ombre de petits traits bien droits.</translation>
         </message>
         <message>
             <source>Pick the red from the colour strip. Add stitches all along both seams: short slashes straight across them. Play ball!</source>
             <extracomment>Page 182: step 6 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Prends le rouge dans la barre de couleurs. Ajoute des points de couture le long des deux coutures : des petits traits en travers. À toi de jouer !</translation>
         </message>
         <message>
             <source>the slanting line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne penchée</translation>
         </message>
         <message>
             <source>the circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le rond</translation>
         </message>
         <message>
             <source>the ball</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la balle</translation>
         </message>
         <message>
             <source>the seams</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les coutures</translation>
         </message>
         <message>
             <source>the bat</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la batte</translation>
         </message>
         <message>
             <source>the knob</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le pommeau</translation>
         </message>
         <message>
             <source>the tape lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les traits de ruban</translation>
         </message>
         <message>
             <source>the wood lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les traits de bois</translation>
         </message>
         <message>
             <source>the flat shadow</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’ombre plate</translation>
         </message>
         <message>
             <source>the short lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les petits traits</translation>
         </message>
         <message>
             <source>the stitches</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les points de couture</translation>
         </message>
     </context>
     <context>
@@ -3480,117 +3480,117 @@
         <message>
             <source>Today: a mouse. With a thin pen, draw light guides: a big oval for the body, a circle for the head, one on top for the ear and a line for the snout.</source>
             <extracomment>Page 183: step 1 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui : une souris. Avec un stylo fin, trace des guides légers : un grand ovale pour le corps, un rond pour la tête, un autre dessus pour l’oreille et une ligne pour le museau.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the floor with the Line tool. Then draw the outline with the Pen: a pointed snout, a round head and a plump body that sits on the floor.</source>
             <extracomment>Page 184: step 2 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur le bouton +. Trace le sol avec l’outil Trait. Puis dessine le contour avec le Stylo : un museau pointu, une tête ronde et un corps dodu posé sur le sol.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Add the big round ear with a second curve inside. Draw the eye and colour it in, but leave a small white dot.</source>
             <extracomment>Page 185: step 3 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Ajoute la grande oreille ronde avec une deuxième courbe dedans. Dessine l’œil et colorie-le, mais garde un petit point blanc.</translation>
         </message>
         <message>
             <source>Add a dark nose at the tip of the snout and a small mouth. Press the - button and use the Line tool for the long whiskers.</source>
             <extracomment>Page 186: step 4 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ajoute un nez foncé au bout du museau et une petite bouche. Appuie sur le bouton - et trace les longues moustaches avec l’outil Trait.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the back leg with a long foot on the floor; rub out the body line under it with the Eraser. Add the front leg and a long, curly tail.</source>
             <extracomment>Page 187: step 5 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur le bouton +. Dessine la patte arrière avec un long pied sur le sol ; efface avec la Gomme le trait du corps dessous. Ajoute la patte avant et une longue queue en spirale.</translation>
         </message>
         <message>
             <source>Draw toes on the foot. Last, pick the orange: a wedge of cheese with the Line tool, and round holes in it.</source>
             <extracomment>Page 188: step 6 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine des doigts au pied. Pour finir, prends l’orange : un morceau de fromage avec l’outil Trait, et des trous ronds dedans.</translation>
         </message>
         <message>
             <source>the big oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le grand ovale</translation>
         </message>
         <message>
             <source>the circle for the head</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le rond de la tête</translation>
         </message>
         <message>
             <source>the ear circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le rond de l’oreille</translation>
         </message>
         <message>
             <source>the line for the snout</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne du museau</translation>
         </message>
         <message>
             <source>the floor</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le sol</translation>
         </message>
         <message>
             <source>the outline</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le contour</translation>
         </message>
         <message>
             <source>the ear</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’oreille</translation>
         </message>
         <message>
             <source>the eye</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’œil</translation>
         </message>
         <message>
             <source>the nose</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le nez</translation>
         </message>
         <message>
             <source>the mouth</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la bouche</translation>
         </message>
         <message>
             <source>the whiskers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les moustaches</translation>
         </message>
         <message>
             <source>the back leg</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la patte arrière</translation>
         </message>
         <message>
             <source>the front leg</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la patte avant</translation>
         </message>
         <message>
             <source>the tail</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la queue</translation>
         </message>
         <message>
             <source>the toes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les doigts</translation>
         </message>
         <message>
             <source>the cheese</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le fromage</translation>
         </message>
         <message>
             <source>the holes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les trous</translation>
         </message>
     </context>
     <context>
@@ -3598,122 +3598,122 @@
         <message>
             <source>Today: a bear. With a thin pen and the Oval tool, draw light guides in this order: two ears, a big body, the head over them, two feet.</source>
             <extracomment>Page 189: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui : un ours. Avec un stylo fin et l’outil Ovale, trace des guides légers dans cet ordre : deux oreilles, un gros corps, la tête par-dessus, deux pieds.</translation>
         </message>
         <message>
             <source>Press the + button. Draw round the head circle with the Pen, then the round ears behind it, each with a curve inside.</source>
             <extracomment>Page 190: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur le bouton +. Avec le Stylo, fais le tour du rond de la tête, puis des oreilles rondes derrière, chacune avec une courbe dedans.</translation>
         </message>
         <message>
             <source>Use the Oval tool for the snout, then a dark nose and a smiling mouth. Add the eyes, each with a white dot.</source>
             <extracomment>Page 191: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Avec l’outil Ovale, fais le museau, puis un nez foncé et une bouche qui sourit. Ajoute les yeux, chacun avec un point blanc.</translation>
         </message>
         <message>
             <source>Draw the two arms hanging down at the sides. Go over the big round feet with the Oval tool.</source>
             <extracomment>Page 192: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine les deux bras qui pendent sur les côtés. Repasse les gros pieds ronds avec l’outil Ovale.</translation>
         </message>
         <message>
             <source>Join everything with the body. Stop the line wherever it meets the head, an arm or a foot.</source>
             <extracomment>Page 193: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Relie tout avec le corps. Arrête le trait partout où il touche la tête, un bras ou un pied.</translation>
         </message>
         <message>
             <source>Use the Oval tool for a big pad and three little toe pads on each foot. Last, pick the brown for a round patch on the tummy.</source>
             <extracomment>Page 194: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Avec l’outil Ovale, fais un gros coussinet et trois petits coussinets d’orteils sur chaque pied. Pour finir, le marron pour une tache ronde sur le ventre.</translation>
         </message>
         <message>
             <source>Pick the black again for eyebrows, a tuft of fur on the head and little claws on the paws. Rub out the guides with the Eraser.</source>
             <extracomment>Page 195: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Reprends le noir pour les sourcils, une touffe de poils sur la tête et des petites griffes aux pattes. Efface les guides avec la Gomme.</translation>
         </message>
         <message>
             <source>the ears</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les oreilles</translation>
         </message>
         <message>
             <source>the big body</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le gros corps</translation>
         </message>
         <message>
             <source>the head</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la tête</translation>
         </message>
         <message>
             <source>the feet</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les pieds</translation>
         </message>
         <message>
             <source>the curves inside the ears</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les courbes dans les oreilles</translation>
         </message>
         <message>
             <source>the snout</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le museau</translation>
         </message>
         <message>
             <source>the nose</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le nez</translation>
         </message>
         <message>
             <source>the mouth</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la bouche</translation>
         </message>
         <message>
             <source>the eyes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les yeux</translation>
         </message>
         <message>
             <source>the arms</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les bras</translation>
         </message>
         <message>
             <source>the body</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le corps</translation>
         </message>
         <message>
             <source>the big pads</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les gros coussinets</translation>
         </message>
         <message>
             <source>the toe pads</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les coussinets d’orteils</translation>
         </message>
         <message>
             <source>the patch</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la tache</translation>
         </message>
         <message>
             <source>the eyebrows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les sourcils</translation>
         </message>
         <message>
             <source>the tuft of fur</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la touffe de poils</translation>
         </message>
         <message>
             <source>the claws</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les griffes</translation>
         </message>
     </context>
     <context>
@@ -3721,117 +3721,117 @@
         <message>
             <source>Today: a rose. With a thin pen, draw light guides: a tall oval for the flower, a small one for the bud, a curved stem and a side stem up to the bud.</source>
             <extracomment>Page 196: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui : une rose. Avec un stylo fin, trace des guides légers : un grand ovale pour la fleur, un petit pour le bouton, une tige courbe et une petite tige qui monte jusqu’au bouton.</translation>
         </message>
         <message>
             <source>Press the + button. At the top of the flower, draw a pointed bud with one fold line. Wrap a petal round it on each side, its tip curling out.</source>
             <extracomment>Page 197: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur le bouton +. En haut de la fleur, dessine un bouton pointu avec un trait de pli. De chaque côté, enroule un pétale autour, la pointe tournée vers l’extérieur.</translation>
         </message>
         <message>
             <source>Draw two big outer petals, their tips curling out too, and a curve across the front. Add the little pointed leaves under the flower.</source>
             <extracomment>Page 198: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine deux grands pétales dehors, la pointe aussi tournée vers l’extérieur, et une courbe en travers devant. Ajoute les petites feuilles pointues sous la fleur.</translation>
         </message>
         <message>
             <source>Rub out the flower's oval with the Eraser. Pick the green: a stem with two lines, a side stem with the bud on top, and two long leaves from the stem's outside.</source>
             <extracomment>Page 199: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface l’ovale de la fleur avec la Gomme. Prends le vert : une tige à deux traits, une petite tige avec le bouton en haut, et deux longues feuilles sur le côté de la tige.</translation>
         </message>
         <message>
             <source>Rub out the last guides with the Eraser. In green, add a vein down each leaf and thorns pointing out. Last, pick the red for curved lines on the petals.</source>
             <extracomment>Page 200: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les derniers guides avec la Gomme. En vert, ajoute une nervure au milieu de chaque feuille et des épines pointées vers l’extérieur. Pour finir, le rouge pour des courbes sur les pétales.</translation>
         </message>
         <message>
             <source>the tall oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le grand ovale</translation>
         </message>
         <message>
             <source>the small oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le petit ovale</translation>
         </message>
         <message>
             <source>the curved stem</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la tige courbe</translation>
         </message>
         <message>
             <source>the side stem</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la petite tige</translation>
         </message>
         <message>
             <source>the pointed bud</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le bouton pointu</translation>
         </message>
         <message>
             <source>the fold line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le trait de pli</translation>
         </message>
         <message>
             <source>the left petal</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le pétale de gauche</translation>
         </message>
         <message>
             <source>the right petal</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le pétale de droite</translation>
         </message>
         <message>
             <source>the left outer petal</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le grand pétale de gauche</translation>
         </message>
         <message>
             <source>the right outer petal</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le grand pétale de droite</translation>
         </message>
         <message>
             <source>the curve across the front</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la courbe devant</translation>
         </message>
         <message>
             <source>the little pointed leaves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les petites feuilles pointues</translation>
         </message>
         <message>
             <source>the stem</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la tige</translation>
         </message>
         <message>
             <source>the bud</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le bouton</translation>
         </message>
         <message>
             <source>the leaves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les feuilles</translation>
         </message>
         <message>
             <source>the veins</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les nervures</translation>
         </message>
         <message>
             <source>the thorns</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les épines</translation>
         </message>
         <message>
             <source>the curved lines on the petals</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les courbes sur les pétales</translation>
         </message>
     </context>
     <context>
@@ -3839,117 +3839,117 @@
         <message>
             <source>Today: a wishing well. With a thin pen, draw light guides: a tall triangle for the roof, a wide oval below it, lines for the sides and the posts.</source>
             <extracomment>Page 201: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui : un puits à vœux. Avec un stylo fin, trace des guides légers : un grand triangle pour le toit, un large ovale dessous, des lignes pour les côtés et les poteaux.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the roof with a double line and a beam under it. Add two posts that reach down to the oval.</source>
             <extracomment>Page 202: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur le bouton +. Trace le toit avec un double trait et une poutre dessous. Ajoute deux poteaux qui descendent jusqu’à l’ovale.</translation>
         </message>
         <message>
             <source>Go over the oval with the Pen and add a smaller one inside, stopping at the posts. Add straight sides and a curved bottom.</source>
             <extracomment>Page 203: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Repasse l’ovale avec le Stylo et ajoute un plus petit dedans, qui s’arrête aux poteaux. Ajoute des côtés droits et un fond arrondi.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Oval tool: the end of a log, past the right post. Draw the log with rope round it, a crank and a bucket.</source>
             <extracomment>Page 204: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Outil Ovale : le bout d’un rondin, après le poteau de droite. Trace le rondin avec une corde autour, une manivelle et un seau.</translation>
         </message>
         <message>
             <source>Draw stones on the wall. Pick the brown for planks under the roof and lines on the roof and log. Last, pick the green for grass.</source>
             <extracomment>Page 205: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine des pierres sur le mur. Prends le marron pour des planches sous le toit et des traits sur le toit et le rondin. Pour finir, le vert pour l’herbe.</translation>
         </message>
         <message>
             <source>the triangle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le triangle</translation>
         </message>
         <message>
             <source>the oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’ovale</translation>
         </message>
         <message>
             <source>the lines for the sides</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les lignes des côtés</translation>
         </message>
         <message>
             <source>the lines for the posts</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les lignes des poteaux</translation>
         </message>
         <message>
             <source>the roof</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le toit</translation>
         </message>
         <message>
             <source>the beam</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la poutre</translation>
         </message>
         <message>
             <source>the posts</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les poteaux</translation>
         </message>
         <message>
             <source>the ovals</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les ovales</translation>
         </message>
         <message>
             <source>the straight sides</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les côtés droits</translation>
         </message>
         <message>
             <source>the curved bottom</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le fond arrondi</translation>
         </message>
         <message>
             <source>the log</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le rondin</translation>
         </message>
         <message>
             <source>the crank</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la manivelle</translation>
         </message>
         <message>
             <source>the rope</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la corde</translation>
         </message>
         <message>
             <source>the bucket</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le seau</translation>
         </message>
         <message>
             <source>the stones</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les pierres</translation>
         </message>
         <message>
             <source>the planks</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les planches</translation>
         </message>
         <message>
             <source>the lines on the roof and log</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les traits sur le toit et le rondin</translation>
         </message>
         <message>
             <source>the grass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’herbe</translation>
         </message>
     </context>
     <context>
@@ -3957,107 +3957,107 @@
         <message>
             <source>Today: a brick wall. With a thin pen, draw light guides: a flat line at eye level with a dot far right, a tall line for the near corner, and lines from its ends aimed at the dot.</source>
             <extracomment>Page 206: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui : un mur de briques. Avec un stylo fin, trace des guides légers : une ligne plate à hauteur des yeux avec un point tout à droite, une ligne haute pour le coin de devant, et de ses bouts, des lignes vers le point.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the long side of the wall between the guide lines, and a line for its far end. Add the narrow end of the wall on the left.</source>
             <extracomment>Page 207: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur le bouton +. Trace le long côté du mur entre les guides, et une ligne pour son bout au loin. Ajoute le bout étroit du mur, à gauche.</translation>
         </message>
         <message>
             <source>Add a row of flat stones along the top. Let them stick out a little over the end.</source>
             <extracomment>Page 208: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ajoute une rangée de pierres plates sur le dessus. Elles dépassent un peu au bout du mur.</translation>
         </message>
         <message>
             <source>Press the - button. Draw the rows of bricks. Aim every line at the dot, so the rows get closer together far away.</source>
             <extracomment>Page 209: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur le bouton -. Trace les rangées de briques. Chaque ligne vise le point : au loin, les rangées se serrent.</translation>
         </message>
         <message>
             <source>Split each row into bricks with short up-and-down lines. Start every other row with half a brick.</source>
             <extracomment>Page 210: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Coupe chaque rangée en briques avec des petits traits de haut en bas. Une rangée sur deux commence par une demi-brique.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw the rows on the end of the wall too. Every other row has two bricks side by side.</source>
             <extracomment>Page 211: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Trace aussi les rangées sur le bout du mur. Une rangée sur deux a deux briques côte à côte.</translation>
         </message>
         <message>
             <source>Draw a crack in the bricks. Pick the green for grass along the bottom and ivy climbing up the wall, and rub out the brick lines inside its leaves with the Eraser.</source>
             <extracomment>Page 212: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine une fissure dans les briques. Prends le vert pour de l’herbe en bas et du lierre qui grimpe au mur, puis efface avec la Gomme les traits des briques dans ses feuilles.</translation>
         </message>
         <message>
             <source>the flat line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne plate</translation>
         </message>
         <message>
             <source>the tall line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne haute</translation>
         </message>
         <message>
             <source>the lines aimed at the dot</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les lignes vers le point</translation>
         </message>
         <message>
             <source>the long side</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le long côté</translation>
         </message>
         <message>
             <source>the line for its far end</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne du bout au loin</translation>
         </message>
         <message>
             <source>the narrow end</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le bout étroit</translation>
         </message>
         <message>
             <source>the flat stones</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les pierres plates</translation>
         </message>
         <message>
             <source>the rows of bricks</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les rangées de briques</translation>
         </message>
         <message>
             <source>the short up-and-down lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les petits traits de haut en bas</translation>
         </message>
         <message>
             <source>the rows on the end</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les rangées sur le bout</translation>
         </message>
         <message>
             <source>the crack</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la fissure</translation>
         </message>
         <message>
             <source>the grass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’herbe</translation>
         </message>
         <message>
             <source>the ivy</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le lierre</translation>
         </message>
         <message>
             <source>the leaves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les feuilles</translation>
         </message>
     </context>
     <context>
@@ -4065,112 +4065,112 @@
         <message>
             <source>Today: a rug. With a thin pen and the Line tool, draw light guides: a tall box, a line down the middle and one across the middle.</source>
             <extracomment>Page 213: step 1 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui : un tapis. Avec un stylo fin et l’outil Trait, trace des guides légers : une boîte haute, une ligne de haut en bas au milieu et une autre en travers.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the edge of the rug and two smaller boxes inside it for the border. Add a big diamond in the middle.</source>
             <extracomment>Page 214: step 2 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur le bouton +. Trace le bord du tapis et deux boîtes plus petites dedans pour la bordure. Ajoute un grand losange au milieu.</translation>
         </message>
         <message>
             <source>Draw a smaller diamond inside and an Oval tool oval in the centre. Put a little diamond on a short line above and below.</source>
             <extracomment>Page 215: step 3 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Trace un losange plus petit dedans, et un ovale au centre avec l’outil Ovale. En haut et en bas, mets un petit losange sur un trait court.</translation>
         </message>
         <message>
             <source>Draw two curves with a dot in each corner of the middle. Fill the border with zigzags, and put a square with a dot in each corner.</source>
             <extracomment>Page 216: step 4 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dans chaque coin du milieu, trace deux courbes avec un point. Remplis la bordure de zigzags, et mets un carré avec un point dans chaque coin.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Add the fringe: short lines close together along the top and the bottom.</source>
             <extracomment>Page 217: step 5 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Ajoute les franges : des petits traits bien serrés en haut et en bas.</translation>
         </message>
         <message>
             <source>Pick the red: little flowers round the diamond, four dots beside it and a filled diamond in the centre. Your rug is done!</source>
             <extracomment>Page 218: step 6 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Prends le rouge : des petites fleurs autour du losange, quatre points à côté et un losange colorié au centre. Ton tapis est fini !</translation>
         </message>
         <message>
             <source>the tall box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la boîte haute</translation>
         </message>
         <message>
             <source>the line down the middle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne de haut en bas</translation>
         </message>
         <message>
             <source>the line across</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne en travers</translation>
         </message>
         <message>
             <source>the edge</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le bord</translation>
         </message>
         <message>
             <source>the smaller boxes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les boîtes plus petites</translation>
         </message>
         <message>
             <source>the big diamond</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le grand losange</translation>
         </message>
         <message>
             <source>the smaller diamond</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le losange plus petit</translation>
         </message>
         <message>
             <source>the oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’ovale</translation>
         </message>
         <message>
             <source>the little diamonds</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les petits losanges</translation>
         </message>
         <message>
             <source>the curves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les courbes</translation>
         </message>
         <message>
             <source>the zigzags</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les zigzags</translation>
         </message>
         <message>
             <source>the squares</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les carrés</translation>
         </message>
         <message>
             <source>the fringe</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les franges</translation>
         </message>
         <message>
             <source>the flowers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les fleurs</translation>
         </message>
         <message>
             <source>the dots</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les points</translation>
         </message>
         <message>
             <source>the filled diamond</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le losange colorié</translation>
         </message>
     </context>
     <context>
