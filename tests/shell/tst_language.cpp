@@ -86,12 +86,16 @@ void TestLanguage::lesson28ComesFromTheLanguagesPack()
 
 namespace {
 
-// The first line of an installed help text, "" when it is not there.
+// The first line of an installed help text, "" when it is not there; with
+// plain spaces, as the text area gives its no-break ones back.
 QString firstLine(const QString& folder, const char* fileName)
 {
     const std::optional<QByteArray> bytes = InstalledFile::read(
         QDir(folder).filePath(QString::fromLatin1(fileName)), HelpTextStore::kMaxFileBytes);
-    return bytes ? QString::fromUtf8(*bytes).section(QLatin1Char('\n'), 0, 0) : QString();
+    return bytes ? QString::fromUtf8(*bytes)
+                       .section(QLatin1Char('\n'), 0, 0)
+                       .replace(QChar::Nbsp, QLatin1Char(' '))
+                 : QString();
 }
 
 }  // namespace
