@@ -2,7 +2,11 @@
 // (LANG=de_DE.UTF-8 …), with the media and translations the build
 // installed: run once per language, DOODLE_EXPECTED_LANGUAGE naming the
 // language whose pack and words lesson 28 must show ("" for English).
+#include "HelpTextStore.h"
+#include "HelpTopics.h"
+#include "HelpWindow.h"
 #include "Installation.h"
+#include "InstalledFile.h"
 #include "InterfaceTranslations.h"
 #include "Languages.h"
 #include "LessonPageWindow.h"
@@ -16,6 +20,8 @@
 #include <QDir>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
 #include <memory>
 
 class TestLanguage : public QObject {
@@ -23,6 +29,7 @@ class TestLanguage : public QObject {
 private slots:
     void initTestCase();
     void lesson28ComesFromTheLanguagesPack();
+    void everyHelpTopicIsInTheLanguage();
 
 private:
     QString mExpected;
@@ -75,6 +82,58 @@ void TestLanguage::lesson28ComesFromTheLanguagesPack()
     window->grab().save(
         QStringLiteral("language-%1.png").arg(mExpected.isEmpty() ? QStringLiteral("en") : mExpected));
     DocumentWindow::deleteAll();
+}
+
+namespace {
+
+// The first line of an installed help text, "" when it is not there; with
+// plain spaces, as the text area gives its no-break ones back.
+QString firstLine(const QString& folder, const char* fileName)
+{
+    const std::optional<QByteArray> bytes = InstalledFile::read(
+        QDir(folder).filePath(QString::fromLatin1(fileName)), HelpTextStore::kMaxFileBytes);
+    return bytes ? QString::fromUtf8(*bytes)
+                       .section(QLatin1Char('\n'), 0, 0)
+                       .replace(QChar::Nbsp, QLatin1Char(' '))
+                 : QString();
+}
+
+}  // namespace
+
+void TestLanguage::everyHelpTopicIsInTheLanguage()
+{
+    HelpTextStore store(&HelpTextStore::installedFolder);
+    setHelpTexts(&store);
+    const QString english = HelpTextStore::installedFolder();
+    const QString expectedFolder =
+        mExpected.isEmpty() ? english : Languages::localisedFolder(english, mExpected);
+
+    auto* window = new HelpWindow;
+    window->show();
+    const auto heading = [window] {
+        return window->EditField1->toPlainText().section(QLatin1Char('\n'), 0, 0);
+    };
+    QCOMPARE(heading(), firstLine(expectedFolder, kHelpStartFile));
+    for (const HelpTopic& topic : kHelpTopics) {
+        auto* link = window->findChild<QWidget*>(QString::fromLatin1(topic.control));
+        QTest::mousePress(link, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(5, 5));
+        const QString shown = heading();
+        QVERIFY2(!shown.isEmpty(), topic.fileName);
+        QCOMPARE(shown, firstLine(expectedFolder, topic.fileName));
+        // A language's own file, not the English one that stands in for a missing translation.
+        if (!mExpected.isEmpty())
+            QVERIFY2(shown != firstLine(english, topic.fileName), topic.fileName);
+    }
+
+    // For looking at: build/…/tests/shell/help-<lang>.png, on General Information.
+    auto* general = window->findChild<QWidget*>(QString::fromLatin1(kHelpTopics.front().control));
+    QTest::mousePress(general, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(general, Qt::LeftButton, {}, QPoint(5, 5));
+    window->grab().save(
+        QStringLiteral("help-%1.png").arg(mExpected.isEmpty() ? QStringLiteral("en") : mExpected));
+    DocumentWindow::deleteAll();
+    setHelpTexts(nullptr);
 }
 
 DOODLE_TEST_MAIN(TestLanguage)
