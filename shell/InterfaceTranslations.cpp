@@ -1,5 +1,6 @@
 #include "InterfaceTranslations.h"
 
+#include "InstalledFile.h"
 #include "Languages.h"
 
 #include <QCoreApplication>
@@ -12,10 +13,17 @@ InterfaceTranslations::InterfaceTranslations(const QString& resourceFolder, cons
     // The translator installed last is asked first, so the most wanted
     // language goes in last.
     for (auto it = languages.crbegin(); it != languages.crend(); ++it) {
-        auto ours = std::make_unique<QTranslator>();
+        // Read as every installed file is (a regular file, under a cap, never
+        // blocking), then handed to the translator, which keeps using it.
         const QString folder = Languages::localisedFolder(resourceFolder, *it);
-        if (!ours->load(QStringLiteral("doodlewise"), folder))
+        std::optional<QByteArray> bytes =
+            InstalledFile::read(QDir(folder).filePath(QStringLiteral("doodlewise.qm")), kMaxFileBytes);
+        if (!bytes)
             continue;
+        auto ours = std::make_unique<QTranslator>();
+        if (!ours->load(reinterpret_cast<const uchar*>(bytes->constData()), int(bytes->size())))
+            continue;
+        mFiles.push_back(std::move(*bytes));
         mLoaded.prepend(*it);
         // Qt's dialogs follow only a language the program itself speaks, so
         // a window never mixes two.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -25,7 +26,13 @@ public:
     // Qt's own translations, as Debian installs them.
     static QString qtTranslationsFolder();
 
+    // The largest translation read: each language's is a few tens of KiB.
+    static constexpr qint64 kMaxFileBytes = 1024 * 1024;
+
 private:
+    // The translators' bytes, which they read from while installed; a
+    // QByteArray's data stays put when the array is moved.
+    std::vector<QByteArray> mFiles;
     std::vector<std::unique_ptr<QTranslator>> mTranslators;
     QStringList mLoaded;
 };
