@@ -1574,132 +1574,132 @@
         <message>
             <source>Today you draw a dragon. With a thin pen, draw light guides: a circle for the head, a big oval for the body, a line for the neck and a long curve for the tail.</source>
             <extracomment>Page 85: step 1 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute zeichnest du einen Drachen. Zeichne mit dünnem Stift leichte Hilfslinien: einen Kreis für den Kopf, ein großes Oval für den Körper, eine Linie für den Hals und eine lange Kurve für den Schwanz.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the head with the Pen: a round top and a long snout in front. Add a thick neck with two curved lines down to the body.</source>
             <extracomment>Page 86: step 2 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne den Kopf mit dem Stift: oben rund, vorne eine lange Schnauze. Gib ihm einen dicken Hals mit zwei gebogenen Linien bis zum Körper.</translation>
         </message>
         <message>
             <source>Draw the round back and the belly over the big oval. Let the tail get thinner along its curve, and give it a pointed tip, like an arrow.</source>
             <extracomment>Page 87: step 3 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne den runden Rücken und den Bauch über das große Oval. Lass den Schwanz entlang der Kurve dünner werden und gib ihm eine Spitze wie ein Pfeil.</translation>
         </message>
         <message>
             <source>Draw a big back leg and a front leg: round at the top, thin at the ankle, with a long clawed foot. Rub out the belly inside them with the Eraser. Add two far legs, bent the same way.</source>
             <extracomment>Page 88: step 4 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne ein großes Hinterbein und ein Vorderbein: oben rund, am Knöchel dünn, mit einem langen Fuß mit Krallen. Radiere den Bauch darin weg. Dazu zwei hintere Beine, genauso gebeugt.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw spikes along the back and tail, stripes under the neck, a big wing with a wavy edge and two bones, and two horns.</source>
             <extracomment>Page 89: step 5 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Zeichne Zacken auf Rücken und Schwanz, Streifen unter dem Hals, einen großen Flügel mit welligem Rand und zwei Knochen und zwei Hörner.</translation>
         </message>
         <message>
             <source>Finish the face: a round eye with a brow, a nostril and a smile. Add a puff of smoke from the nose. Your dragon is done!</source>
             <extracomment>Page 90: step 6 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mach das Gesicht fertig: ein rundes Auge mit Braue, ein Nasenloch und ein Lächeln. Aus der Nase kommt ein Rauchwölkchen. Dein Drache ist fertig!</translation>
         </message>
         <message>
             <source>the head circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Kopfkreis</translation>
         </message>
         <message>
             <source>the body oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Körperoval</translation>
         </message>
         <message>
             <source>the neck line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Halslinie</translation>
         </message>
         <message>
             <source>the tail curve</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Schwanzkurve</translation>
         </message>
         <message>
             <source>the head</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Kopf</translation>
         </message>
         <message>
             <source>the neck</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Hals</translation>
         </message>
         <message>
             <source>the back and the belly</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Rücken und der Bauch</translation>
         </message>
         <message>
             <source>the tail</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Schwanz</translation>
         </message>
         <message>
             <source>the tip</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Spitze</translation>
         </message>
         <message>
             <source>the far legs</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die hinteren Beine</translation>
         </message>
         <message>
             <source>the back leg</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Hinterbein</translation>
         </message>
         <message>
             <source>the front leg</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Vorderbein</translation>
         </message>
         <message>
             <source>the spikes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Zacken</translation>
         </message>
         <message>
             <source>the stripes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Streifen</translation>
         </message>
         <message>
             <source>the wing</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Flügel</translation>
         </message>
         <message>
             <source>the horns</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Hörner</translation>
         </message>
         <message>
             <source>the eye</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Auge</translation>
         </message>
         <message>
             <source>the nostril</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Nasenloch</translation>
         </message>
         <message>
             <source>the smile</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Lächeln</translation>
         </message>
         <message>
             <source>the puff of smoke</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Rauchwölkchen</translation>
         </message>
     </context>
     <context>
@@ -1707,112 +1707,112 @@
         <message>
             <source>Today you draw a cat. With a thin pen, draw light guides: a circle for the head, a big oval for the body and a line down the middle.</source>
             <extracomment>Page 91: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute zeichnest du eine Katze. Zeichne mit dünnem Stift leichte Hilfslinien: einen Kreis für den Kopf, ein großes Oval für den Körper und eine Linie in der Mitte nach unten.</translation>
         </message>
         <message>
             <source>Press the + button. With the Pen, draw two pointed ears on top of the circle and fluffy, zigzag cheeks at the sides.</source>
             <extracomment>Page 92: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne mit dem Stift zwei spitze Ohren oben auf den Kreis und an den Seiten flauschige Zickzack-Backen.</translation>
         </message>
         <message>
             <source>Oval tool: four flat paws at the bottom. Pen: the body round the big oval, two front legs and a round hip on each side.</source>
             <extracomment>Page 93: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mit dem Oval: vier flache Pfoten unten. Mit dem Stift: den Körper um das große Oval, zwei Vorderbeine und auf jeder Seite eine runde Hüfte.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw eyes with tall pupils, a nose, a &quot;w&quot; mouth and whiskers, and a long tail curling up.</source>
             <extracomment>Page 94: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Zeichne Augen mit hohen Pupillen, eine Nase, einen „w“-Mund, Schnurrhaare und einen langen Schwanz, der sich hochringelt.</translation>
         </message>
         <message>
             <source>Press the - button for lines inside the ears, a zigzag at the chest and toes. Last, pick the orange for stripes on the head, body and tail.</source>
             <extracomment>Page 95: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf - für Linien in den Ohren, ein Zickzack an der Brust und Zehen. Zum Schluss nimm Orange für Streifen auf Kopf, Körper und Schwanz.</translation>
         </message>
         <message>
             <source>the head circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Kopfkreis</translation>
         </message>
         <message>
             <source>the body oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Körperoval</translation>
         </message>
         <message>
             <source>the middle line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Mittellinie</translation>
         </message>
         <message>
             <source>the ears</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Ohren</translation>
         </message>
         <message>
             <source>the cheeks</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Backen</translation>
         </message>
         <message>
             <source>the paws</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Pfoten</translation>
         </message>
         <message>
             <source>the body</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Körper</translation>
         </message>
         <message>
             <source>the front legs</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Vorderbeine</translation>
         </message>
         <message>
             <source>the hips</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Hüften</translation>
         </message>
         <message>
             <source>the eyes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Augen</translation>
         </message>
         <message>
             <source>the nose and mouth</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nase und Mund</translation>
         </message>
         <message>
             <source>the whiskers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Schnurrhaare</translation>
         </message>
         <message>
             <source>the tail</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Schwanz</translation>
         </message>
         <message>
             <source>the lines inside the ears</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linien in den Ohren</translation>
         </message>
         <message>
             <source>the zigzag</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Zickzack</translation>
         </message>
         <message>
             <source>the toes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Zehen</translation>
         </message>
         <message>
             <source>the stripes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Streifen</translation>
         </message>
     </context>
     <context>
@@ -1820,92 +1820,92 @@
         <message>
             <source>Today: ice cubes. With a thin pen and the Line tool, draw light guides: a box with a slanted top and side, a cube with a corner towards you, and a small cube in front.</source>
             <extracomment>Page 96: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: Eiswürfel. Zeichne mit dünnem Stift und der Linie leichte Hilfslinien: eine Kiste mit schräger Oberseite und Seite, einen Würfel mit einer Ecke zu dir hin und vorne einen kleinen Würfel.</translation>
         </message>
         <message>
             <source>Press the + button and go over the small cube with the Pen. Make its corners a little round, because ice melts at the edges. Draw the three lines that meet at its front corner.</source>
             <extracomment>Page 97: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf + und fahr den kleinen Würfel mit dem Stift nach. Mach seine Ecken ein bisschen rund, denn Eis schmilzt an den Kanten. Zeichne die drei Linien, die sich vorne an seiner Ecke treffen.</translation>
         </message>
         <message>
             <source>Draw the other cube and the box the same way. The small cube is in front: stop the lines where they meet it. Add a wavy puddle under them.</source>
             <extracomment>Page 98: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne den anderen Würfel und die Kiste genauso. Der kleine Würfel ist vorne: Hör mit den Linien auf, wo sie ihn treffen. Darunter kommt eine wellige Pfütze.</translation>
         </message>
         <message>
             <source>Now make them look like ice. Pick the light blue and press the - button: a smaller shape inside each top, a few zigzag cracks and some tiny bubbles.</source>
             <extracomment>Page 99: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jetzt sollen sie wie Eis aussehen. Nimm Hellblau und drück auf -: eine kleinere Form in jeder Oberseite, ein paar Zickzack-Risse und winzige Bläschen.</translation>
         </message>
         <message>
             <source>Still in light blue, finish with short shiny lines on the cubes, a few lines of water in the puddle, a drip and some little sparkles.</source>
             <extracomment>Page 100: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mach in Hellblau weiter: kurze glänzende Striche auf den Würfeln, ein paar Wasserlinien in der Pfütze, ein Tropfen und kleine Glitzerpunkte.</translation>
         </message>
         <message>
             <source>the box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Kiste</translation>
         </message>
         <message>
             <source>the cube</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Würfel</translation>
         </message>
         <message>
             <source>the small cube</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der kleine Würfel</translation>
         </message>
         <message>
             <source>the three lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die drei Linien</translation>
         </message>
         <message>
             <source>the other cube</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der andere Würfel</translation>
         </message>
         <message>
             <source>the puddle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Pfütze</translation>
         </message>
         <message>
             <source>the smaller shapes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die kleineren Formen</translation>
         </message>
         <message>
             <source>the cracks</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Risse</translation>
         </message>
         <message>
             <source>the bubbles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Bläschen</translation>
         </message>
         <message>
             <source>the shiny lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die glänzenden Striche</translation>
         </message>
         <message>
             <source>the water</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Wasser</translation>
         </message>
         <message>
             <source>the drip</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Tropfen</translation>
         </message>
         <message>
             <source>the sparkles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Glitzerpunkte</translation>
         </message>
     </context>
     <context>
