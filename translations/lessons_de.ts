@@ -1913,97 +1913,97 @@
         <message>
             <source>Today: a basket. With a thin pen, draw light guides: a wide, flat oval for the top, sides down to a narrower bottom and a tall arch above.</source>
             <extracomment>Page 101: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: ein Korb. Zeichne mit dünnem Stift leichte Hilfslinien: ein breites, flaches Oval für oben, Seiten nach unten zu einem schmaleren Boden und darüber einen hohen Bogen.</translation>
         </message>
         <message>
             <source>Press the + button. Go over the oval with the Oval tool, then a smaller one inside: the rim. Use the Pen for round sides.</source>
             <extracomment>Page 102: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Fahr das Oval mit dem Oval nach, dann ein kleineres darin: der Rand. Nimm den Stift für runde Seiten.</translation>
         </message>
         <message>
             <source>Draw the handle: two arches from the rim. Add three round apples, then rub out the guides and the rim inside the apples with the Eraser.</source>
             <extracomment>Page 103: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne den Henkel: zwei Bögen vom Rand aus. Dazu drei runde Äpfel. Radiere dann die Hilfslinien und den Rand in den Äpfeln mit dem Radierer weg.</translation>
         </message>
         <message>
             <source>Now the weave, in brown: curved rows across the basket, short upright strokes in each row, and slanted lines round the rim.</source>
             <extracomment>Page 104: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jetzt das Flechtmuster, in Braun: gebogene Reihen quer über den Korb, kurze senkrechte Striche in jeder Reihe und schräge Linien rund um den Rand.</translation>
         </message>
         <message>
             <source>Pick the black again: slanted lines along the handle, a stem and a shine on each apple. Last, pick the green for a leaf on each.</source>
             <extracomment>Page 105: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nimm wieder Schwarz: schräge Linien auf dem Henkel, einen Stiel und einen Glanz auf jedem Apfel. Zum Schluss nimm Grün für ein Blatt an jedem.</translation>
         </message>
         <message>
             <source>the flat oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das flache Oval</translation>
         </message>
         <message>
             <source>the sides</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Seiten</translation>
         </message>
         <message>
             <source>the tall arch</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der hohe Bogen</translation>
         </message>
         <message>
             <source>the oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Oval</translation>
         </message>
         <message>
             <source>the rim</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Rand</translation>
         </message>
         <message>
             <source>the round sides</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die runden Seiten</translation>
         </message>
         <message>
             <source>the handle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Henkel</translation>
         </message>
         <message>
             <source>the apples</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Äpfel</translation>
         </message>
         <message>
             <source>the rows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Reihen</translation>
         </message>
         <message>
             <source>the upright strokes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die senkrechten Striche</translation>
         </message>
         <message>
             <source>the slanted lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die schrägen Linien</translation>
         </message>
         <message>
             <source>the stems</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Stiele</translation>
         </message>
         <message>
             <source>the shine</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Glanz</translation>
         </message>
         <message>
             <source>the leaves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Blätter</translation>
         </message>
     </context>
     <context>
@@ -2011,122 +2011,122 @@
         <message>
             <source>Today: a hedgehog. With a thin pen, draw light guides: a big dome for the body, and a long triangle on the left for the snout. Add the ground with the Line tool.</source>
             <extracomment>Page 106: step 1 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: ein Igel. Zeichne mit dünnem Stift leichte Hilfslinien: eine große Kuppel für den Körper und links ein langes Dreieck für die Schnauze. Zeichne den Boden mit der Linie.</translation>
         </message>
         <message>
             <source>Press the + button. With the Pen, draw the face: a long, pointed snout and a round chin. Draw a curved line where the spikes begin, and the soft belly along the bottom.</source>
             <extracomment>Page 107: step 2 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne mit dem Stift das Gesicht: eine lange, spitze Schnauze und ein rundes Kinn. Zeichne eine gebogene Linie, wo die Stacheln anfangen, und unten den weichen Bauch.</translation>
         </message>
         <message>
             <source>Use the Oval tool for an apple on its back. Then draw a zigzag of spikes over the body, from the face to the tail. Stop at the apple.</source>
             <extracomment>Page 108: step 3 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nimm das Oval für einen Apfel auf seinem Rücken. Zeichne dann ein Zickzack aus Stacheln über den Körper, vom Gesicht bis zum Schwanz. Hör beim Apfel auf.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Add a small round ear and a dark eye. Colour a dark nose at the tip with the Pen. Draw four little feet.</source>
             <extracomment>Page 109: step 4 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Zeichne ein kleines rundes Ohr und ein dunkles Auge. Mal mit dem Stift vorne an der Spitze eine dunkle Nase. Zeichne vier kleine Füße.</translation>
         </message>
         <message>
             <source>Press the - button. Fill the back with rows of short spikes: quick lines that point up and back. Give the apple a stem and a shine.</source>
             <extracomment>Page 110: step 5 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf -. Füll den Rücken mit Reihen kurzer Stacheln: schnelle Striche nach oben und hinten. Gib dem Apfel einen Stiel und einen Glanz.</translation>
         </message>
         <message>
             <source>Finish with a little smile and a few whiskers. Pick the green for tufts of grass and a leaf on the apple.</source>
             <extracomment>Page 111: step 6 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zum Schluss ein kleines Lächeln und ein paar Schnurrhaare. Nimm Grün für Grasbüschel und ein Blatt am Apfel.</translation>
         </message>
         <message>
             <source>the dome</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Kuppel</translation>
         </message>
         <message>
             <source>the triangle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Dreieck</translation>
         </message>
         <message>
             <source>the ground</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Boden</translation>
         </message>
         <message>
             <source>the snout</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Schnauze</translation>
         </message>
         <message>
             <source>the curved line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die gebogene Linie</translation>
         </message>
         <message>
             <source>the belly</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Bauch</translation>
         </message>
         <message>
             <source>the apple</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Apfel</translation>
         </message>
         <message>
             <source>the zigzag</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Zickzack</translation>
         </message>
         <message>
             <source>the ear</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Ohr</translation>
         </message>
         <message>
             <source>the eye</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Auge</translation>
         </message>
         <message>
             <source>the nose</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Nase</translation>
         </message>
         <message>
             <source>the feet</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Füße</translation>
         </message>
         <message>
             <source>the spikes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Stacheln</translation>
         </message>
         <message>
             <source>the stem and the shine</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Stiel und der Glanz</translation>
         </message>
         <message>
             <source>the smile</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Lächeln</translation>
         </message>
         <message>
             <source>the whiskers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Schnurrhaare</translation>
         </message>
         <message>
             <source>the grass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Gras</translation>
         </message>
         <message>
             <source>the leaf</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Blatt</translation>
         </message>
     </context>
     <context>
@@ -2134,142 +2134,142 @@
         <message>
             <source>Today you draw a house. With a thin pen and the Line tool, draw light guides: a box with a triangle on top, the end of the house, and a long box beside it.</source>
             <extracomment>Page 112: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute zeichnest du ein Haus. Zeichne mit dünnem Stift und der Linie leichte Hilfslinien: einen Kasten mit einem Dreieck darauf, die Giebelseite, und daneben einen langen Kasten.</translation>
         </message>
         <message>
             <source>Press the + button. Go over the walls with the Line tool. Then draw a long ground line under the house.</source>
             <extracomment>Page 113: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Fahr die Wände mit der Linie nach. Zeichne dann unter dem Haus eine lange Bodenlinie.</translation>
         </message>
         <message>
             <source>Now the roof. Draw two slanting lines over the triangle and a second line just inside. Then draw the long top line to the right and the edge of the roof.</source>
             <extracomment>Page 114: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jetzt das Dach. Zeichne zwei schräge Linien über das Dreieck und knapp darin eine zweite Linie. Zeichne dann die lange obere Linie nach rechts und die Dachkante.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Add a chimney on the roof and rub out the roof line inside it. Draw the door with a round top, a handle and a step.</source>
             <extracomment>Page 115: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Setz einen Schornstein aufs Dach und radiere die Dachlinie darin weg. Zeichne die Tür mit rundem Bogen, einer Klinke und einer Stufe.</translation>
         </message>
         <message>
             <source>Draw the windows with the Line tool, with a cross in each. Use the Oval tool for the little round window under the roof.</source>
             <extracomment>Page 116: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne die Fenster mit der Linie, mit einem Kreuz in jedem. Nimm das Oval für das kleine runde Fenster unter dem Dach.</translation>
         </message>
         <message>
             <source>Add a sill under each window and a band round the chimney. Pick the red for a few lines across the roof, the tiles, and the green for a leafy bush at each corner.</source>
             <extracomment>Page 117: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne eine Fensterbank unter jedes Fenster und ein Band um den Schornstein. Nimm Rot für ein paar Linien quer übers Dach, die Ziegel, und Grün für einen Busch an jeder Ecke.</translation>
         </message>
         <message>
             <source>Pick the black again for a path to the door and a curl of smoke. Last, pick the green for tufts of grass. Your house is done!</source>
             <extracomment>Page 118: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nimm wieder Schwarz für einen Weg zur Tür und einen Rauchkringel. Zum Schluss nimm Grün für Grasbüschel. Dein Haus ist fertig!</translation>
         </message>
         <message>
             <source>the box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Kasten</translation>
         </message>
         <message>
             <source>the triangle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Dreieck</translation>
         </message>
         <message>
             <source>the long box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der lange Kasten</translation>
         </message>
         <message>
             <source>the walls</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Wände</translation>
         </message>
         <message>
             <source>the ground line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Bodenlinie</translation>
         </message>
         <message>
             <source>the slanting lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die schrägen Linien</translation>
         </message>
         <message>
             <source>the second line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die zweite Linie</translation>
         </message>
         <message>
             <source>the top line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die obere Linie</translation>
         </message>
         <message>
             <source>the edge of the roof</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Dachkante</translation>
         </message>
         <message>
             <source>the chimney</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Schornstein</translation>
         </message>
         <message>
             <source>the door</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Tür</translation>
         </message>
         <message>
             <source>the step</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Stufe</translation>
         </message>
         <message>
             <source>the windows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Fenster</translation>
         </message>
         <message>
             <source>the round window</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das runde Fenster</translation>
         </message>
         <message>
             <source>the sills</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Fensterbänke</translation>
         </message>
         <message>
             <source>the band</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Band</translation>
         </message>
         <message>
             <source>the tiles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Ziegel</translation>
         </message>
         <message>
             <source>the bushes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Büsche</translation>
         </message>
         <message>
             <source>the path</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Weg</translation>
         </message>
         <message>
             <source>the smoke</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Rauch</translation>
         </message>
         <message>
             <source>the grass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Gras</translation>
         </message>
     </context>
     <context>
