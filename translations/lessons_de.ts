@@ -1589,12 +1589,12 @@
         <message>
             <source>Draw a big back leg and a front leg: round at the top, thin at the ankle, with a long clawed foot. Rub out the belly inside them with the Eraser. Add two far legs, bent the same way.</source>
             <extracomment>Page 88: step 4 of 6</extracomment>
-            <translation>Zeichne ein großes Hinterbein und ein Vorderbein: oben rund, am Knöchel dünn, mit einem langen Fuß mit Krallen. Radiere den Bauch darin weg. Dazu zwei hintere Beine, genauso gebeugt.</translation>
+            <translation>Zeichne ein großes Hinterbein und ein Vorderbein: oben rund, am Knöchel dünn, mit einem langen Fuß mit Krallen. Radiere den Bauch darin weg. Dazu zwei Beine dahinter, genauso gebeugt.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw spikes along the back and tail, stripes under the neck, a big wing with a wavy edge and two bones, and two horns.</source>
             <extracomment>Page 89: step 5 of 6</extracomment>
-            <translation>Radiere die Hilfslinien mit dem Radierer weg. Zeichne Zacken auf Rücken und Schwanz, Streifen unter dem Hals, einen großen Flügel mit welligem Rand und zwei Knochen und zwei Hörner.</translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Zeichne Zacken auf Rücken und Schwanz, Streifen unter dem Hals, einen großen Flügel mit welligem Rand und zwei Knochen, dazu zwei Hörner.</translation>
         </message>
         <message>
             <source>Finish the face: a round eye with a brow, a nostril and a smile. Add a puff of smoke from the nose. Your dragon is done!</source>
@@ -1649,7 +1649,7 @@
         <message>
             <source>the far legs</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation>die hinteren Beine</translation>
+            <translation>die Beine dahinter</translation>
         </message>
         <message>
             <source>the back leg</source>
