@@ -1574,132 +1574,132 @@
         <message>
             <source>Today you draw a dragon. With a thin pen, draw light guides: a circle for the head, a big oval for the body, a line for the neck and a long curve for the tail.</source>
             <extracomment>Page 85: step 1 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute zeichnest du einen Drachen. Zeichne mit dünnem Stift leichte Hilfslinien: einen Kreis für den Kopf, ein großes Oval für den Körper, eine Linie für den Hals und eine lange Kurve für den Schwanz.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the head with the Pen: a round top and a long snout in front. Add a thick neck with two curved lines down to the body.</source>
             <extracomment>Page 86: step 2 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne den Kopf mit dem Stift: oben rund, vorne eine lange Schnauze. Gib ihm einen dicken Hals mit zwei gebogenen Linien bis zum Körper.</translation>
         </message>
         <message>
             <source>Draw the round back and the belly over the big oval. Let the tail get thinner along its curve, and give it a pointed tip, like an arrow.</source>
             <extracomment>Page 87: step 3 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne den runden Rücken und den Bauch über das große Oval. Lass den Schwanz entlang der Kurve dünner werden und gib ihm eine Spitze wie ein Pfeil.</translation>
         </message>
         <message>
             <source>Draw a big back leg and a front leg: round at the top, thin at the ankle, with a long clawed foot. Rub out the belly inside them with the Eraser. Add two far legs, bent the same way.</source>
             <extracomment>Page 88: step 4 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne ein großes Hinterbein und ein Vorderbein: oben rund, am Knöchel dünn, mit einem langen Fuß mit Krallen. Radiere den Bauch darin weg. Dazu zwei Beine dahinter, genauso gebeugt.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw spikes along the back and tail, stripes under the neck, a big wing with a wavy edge and two bones, and two horns.</source>
             <extracomment>Page 89: step 5 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Zeichne Zacken auf Rücken und Schwanz, Streifen unter dem Hals, einen großen Flügel mit welligem Rand und zwei Knochen, dazu zwei Hörner.</translation>
         </message>
         <message>
             <source>Finish the face: a round eye with a brow, a nostril and a smile. Add a puff of smoke from the nose. Your dragon is done!</source>
             <extracomment>Page 90: step 6 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mach das Gesicht fertig: ein rundes Auge mit Braue, ein Nasenloch und ein Lächeln. Aus der Nase kommt ein Rauchwölkchen. Dein Drache ist fertig!</translation>
         </message>
         <message>
             <source>the head circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Kopfkreis</translation>
         </message>
         <message>
             <source>the body oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Körperoval</translation>
         </message>
         <message>
             <source>the neck line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Halslinie</translation>
         </message>
         <message>
             <source>the tail curve</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Schwanzkurve</translation>
         </message>
         <message>
             <source>the head</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Kopf</translation>
         </message>
         <message>
             <source>the neck</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Hals</translation>
         </message>
         <message>
             <source>the back and the belly</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Rücken und der Bauch</translation>
         </message>
         <message>
             <source>the tail</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Schwanz</translation>
         </message>
         <message>
             <source>the tip</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Spitze</translation>
         </message>
         <message>
             <source>the far legs</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Beine dahinter</translation>
         </message>
         <message>
             <source>the back leg</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Hinterbein</translation>
         </message>
         <message>
             <source>the front leg</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Vorderbein</translation>
         </message>
         <message>
             <source>the spikes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Zacken</translation>
         </message>
         <message>
             <source>the stripes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Streifen</translation>
         </message>
         <message>
             <source>the wing</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Flügel</translation>
         </message>
         <message>
             <source>the horns</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Hörner</translation>
         </message>
         <message>
             <source>the eye</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Auge</translation>
         </message>
         <message>
             <source>the nostril</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Nasenloch</translation>
         </message>
         <message>
             <source>the smile</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Lächeln</translation>
         </message>
         <message>
             <source>the puff of smoke</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Rauchwölkchen</translation>
         </message>
     </context>
     <context>
@@ -1707,112 +1707,112 @@
         <message>
             <source>Today you draw a cat. With a thin pen, draw light guides: a circle for the head, a big oval for the body and a line down the middle.</source>
             <extracomment>Page 91: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute zeichnest du eine Katze. Zeichne mit dünnem Stift leichte Hilfslinien: einen Kreis für den Kopf, ein großes Oval für den Körper und eine Linie in der Mitte nach unten.</translation>
         </message>
         <message>
             <source>Press the + button. With the Pen, draw two pointed ears on top of the circle and fluffy, zigzag cheeks at the sides.</source>
             <extracomment>Page 92: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne mit dem Stift zwei spitze Ohren oben auf den Kreis und an den Seiten flauschige Zickzack-Backen.</translation>
         </message>
         <message>
             <source>Oval tool: four flat paws at the bottom. Pen: the body round the big oval, two front legs and a round hip on each side.</source>
             <extracomment>Page 93: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mit dem Oval: vier flache Pfoten unten. Mit dem Stift: den Körper um das große Oval, zwei Vorderbeine und auf jeder Seite eine runde Hüfte.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw eyes with tall pupils, a nose, a &quot;w&quot; mouth and whiskers, and a long tail curling up.</source>
             <extracomment>Page 94: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Zeichne Augen mit hohen Pupillen, eine Nase, einen „w“-Mund, Schnurrhaare und einen langen Schwanz, der sich hochringelt.</translation>
         </message>
         <message>
             <source>Press the - button for lines inside the ears, a zigzag at the chest and toes. Last, pick the orange for stripes on the head, body and tail.</source>
             <extracomment>Page 95: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf - für Linien in den Ohren, ein Zickzack an der Brust und Zehen. Zum Schluss nimm Orange für Streifen auf Kopf, Körper und Schwanz.</translation>
         </message>
         <message>
             <source>the head circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Kopfkreis</translation>
         </message>
         <message>
             <source>the body oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Körperoval</translation>
         </message>
         <message>
             <source>the middle line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Mittellinie</translation>
         </message>
         <message>
             <source>the ears</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Ohren</translation>
         </message>
         <message>
             <source>the cheeks</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Backen</translation>
         </message>
         <message>
             <source>the paws</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Pfoten</translation>
         </message>
         <message>
             <source>the body</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Körper</translation>
         </message>
         <message>
             <source>the front legs</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Vorderbeine</translation>
         </message>
         <message>
             <source>the hips</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Hüften</translation>
         </message>
         <message>
             <source>the eyes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Augen</translation>
         </message>
         <message>
             <source>the nose and mouth</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nase und Mund</translation>
         </message>
         <message>
             <source>the whiskers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Schnurrhaare</translation>
         </message>
         <message>
             <source>the tail</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Schwanz</translation>
         </message>
         <message>
             <source>the lines inside the ears</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linien in den Ohren</translation>
         </message>
         <message>
             <source>the zigzag</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Zickzack</translation>
         </message>
         <message>
             <source>the toes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Zehen</translation>
         </message>
         <message>
             <source>the stripes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Streifen</translation>
         </message>
     </context>
     <context>
@@ -1820,92 +1820,92 @@
         <message>
             <source>Today: ice cubes. With a thin pen and the Line tool, draw light guides: a box with a slanted top and side, a cube with a corner towards you, and a small cube in front.</source>
             <extracomment>Page 96: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: Eiswürfel. Zeichne mit dünnem Stift und der Linie leichte Hilfslinien: eine Kiste mit schräger Oberseite und Seite, einen Würfel mit einer Ecke zu dir hin und vorne einen kleinen Würfel.</translation>
         </message>
         <message>
             <source>Press the + button and go over the small cube with the Pen. Make its corners a little round, because ice melts at the edges. Draw the three lines that meet at its front corner.</source>
             <extracomment>Page 97: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf + und fahr den kleinen Würfel mit dem Stift nach. Mach seine Ecken ein bisschen rund, denn Eis schmilzt an den Kanten. Zeichne die drei Linien, die sich vorne an seiner Ecke treffen.</translation>
         </message>
         <message>
             <source>Draw the other cube and the box the same way. The small cube is in front: stop the lines where they meet it. Add a wavy puddle under them.</source>
             <extracomment>Page 98: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne den anderen Würfel und die Kiste genauso. Der kleine Würfel ist vorne: Hör mit den Linien auf, wo sie ihn treffen. Darunter kommt eine wellige Pfütze.</translation>
         </message>
         <message>
             <source>Now make them look like ice. Pick the light blue and press the - button: a smaller shape inside each top, a few zigzag cracks and some tiny bubbles.</source>
             <extracomment>Page 99: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jetzt sollen sie wie Eis aussehen. Nimm Hellblau und drück auf -: eine kleinere Form in jeder Oberseite, ein paar Zickzack-Risse und winzige Bläschen.</translation>
         </message>
         <message>
             <source>Still in light blue, finish with short shiny lines on the cubes, a few lines of water in the puddle, a drip and some little sparkles.</source>
             <extracomment>Page 100: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mach in Hellblau weiter: kurze glänzende Striche auf den Würfeln, ein paar Wasserlinien in der Pfütze, ein Tropfen und kleine Glitzerpunkte.</translation>
         </message>
         <message>
             <source>the box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Kiste</translation>
         </message>
         <message>
             <source>the cube</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Würfel</translation>
         </message>
         <message>
             <source>the small cube</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der kleine Würfel</translation>
         </message>
         <message>
             <source>the three lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die drei Linien</translation>
         </message>
         <message>
             <source>the other cube</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der andere Würfel</translation>
         </message>
         <message>
             <source>the puddle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Pfütze</translation>
         </message>
         <message>
             <source>the smaller shapes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die kleineren Formen</translation>
         </message>
         <message>
             <source>the cracks</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Risse</translation>
         </message>
         <message>
             <source>the bubbles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Bläschen</translation>
         </message>
         <message>
             <source>the shiny lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die glänzenden Striche</translation>
         </message>
         <message>
             <source>the water</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Wasser</translation>
         </message>
         <message>
             <source>the drip</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Tropfen</translation>
         </message>
         <message>
             <source>the sparkles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Glitzerpunkte</translation>
         </message>
     </context>
     <context>
@@ -1913,97 +1913,97 @@
         <message>
             <source>Today: a basket. With a thin pen, draw light guides: a wide, flat oval for the top, sides down to a narrower bottom and a tall arch above.</source>
             <extracomment>Page 101: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: ein Korb. Zeichne mit dünnem Stift leichte Hilfslinien: ein breites, flaches Oval für oben, Seiten nach unten zu einem schmaleren Boden und darüber einen hohen Bogen.</translation>
         </message>
         <message>
             <source>Press the + button. Go over the oval with the Oval tool, then a smaller one inside: the rim. Use the Pen for round sides.</source>
             <extracomment>Page 102: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Fahr das Oval mit dem Oval nach, dann ein kleineres darin: der Rand. Nimm den Stift für runde Seiten.</translation>
         </message>
         <message>
             <source>Draw the handle: two arches from the rim. Add three round apples, then rub out the guides and the rim inside the apples with the Eraser.</source>
             <extracomment>Page 103: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne den Henkel: zwei Bögen vom Rand aus. Dazu drei runde Äpfel. Radiere dann die Hilfslinien und den Rand in den Äpfeln mit dem Radierer weg.</translation>
         </message>
         <message>
             <source>Now the weave, in brown: curved rows across the basket, short upright strokes in each row, and slanted lines round the rim.</source>
             <extracomment>Page 104: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jetzt das Flechtmuster, in Braun: gebogene Reihen quer über den Korb, kurze senkrechte Striche in jeder Reihe und schräge Linien rund um den Rand.</translation>
         </message>
         <message>
             <source>Pick the black again: slanted lines along the handle, a stem and a shine on each apple. Last, pick the green for a leaf on each.</source>
             <extracomment>Page 105: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nimm wieder Schwarz: schräge Linien auf dem Henkel, einen Stiel und einen Glanz auf jedem Apfel. Zum Schluss nimm Grün für ein Blatt an jedem.</translation>
         </message>
         <message>
             <source>the flat oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das flache Oval</translation>
         </message>
         <message>
             <source>the sides</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Seiten</translation>
         </message>
         <message>
             <source>the tall arch</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der hohe Bogen</translation>
         </message>
         <message>
             <source>the oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Oval</translation>
         </message>
         <message>
             <source>the rim</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Rand</translation>
         </message>
         <message>
             <source>the round sides</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die runden Seiten</translation>
         </message>
         <message>
             <source>the handle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Henkel</translation>
         </message>
         <message>
             <source>the apples</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Äpfel</translation>
         </message>
         <message>
             <source>the rows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Reihen</translation>
         </message>
         <message>
             <source>the upright strokes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die senkrechten Striche</translation>
         </message>
         <message>
             <source>the slanted lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die schrägen Linien</translation>
         </message>
         <message>
             <source>the stems</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Stiele</translation>
         </message>
         <message>
             <source>the shine</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Glanz</translation>
         </message>
         <message>
             <source>the leaves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Blätter</translation>
         </message>
     </context>
     <context>
@@ -2011,122 +2011,122 @@
         <message>
             <source>Today: a hedgehog. With a thin pen, draw light guides: a big dome for the body, and a long triangle on the left for the snout. Add the ground with the Line tool.</source>
             <extracomment>Page 106: step 1 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: ein Igel. Zeichne mit dünnem Stift leichte Hilfslinien: eine große Kuppel für den Körper und links ein langes Dreieck für die Schnauze. Zeichne den Boden mit der Linie.</translation>
         </message>
         <message>
             <source>Press the + button. With the Pen, draw the face: a long, pointed snout and a round chin. Draw a curved line where the spikes begin, and the soft belly along the bottom.</source>
             <extracomment>Page 107: step 2 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne mit dem Stift das Gesicht: eine lange, spitze Schnauze und ein rundes Kinn. Zeichne eine gebogene Linie, wo die Stacheln anfangen, und unten den weichen Bauch.</translation>
         </message>
         <message>
             <source>Use the Oval tool for an apple on its back. Then draw a zigzag of spikes over the body, from the face to the tail. Stop at the apple.</source>
             <extracomment>Page 108: step 3 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nimm das Oval für einen Apfel auf seinem Rücken. Zeichne dann ein Zickzack aus Stacheln über den Körper, vom Gesicht bis zum Schwanz. Hör beim Apfel auf.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Add a small round ear and a dark eye. Colour a dark nose at the tip with the Pen. Draw four little feet.</source>
             <extracomment>Page 109: step 4 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Zeichne ein kleines rundes Ohr und ein dunkles Auge. Mal mit dem Stift vorne an der Spitze eine dunkle Nase. Zeichne vier kleine Füße.</translation>
         </message>
         <message>
             <source>Press the - button. Fill the back with rows of short spikes: quick lines that point up and back. Give the apple a stem and a shine.</source>
             <extracomment>Page 110: step 5 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf -. Füll den Rücken mit Reihen kurzer Stacheln: schnelle Striche nach oben und hinten. Gib dem Apfel einen Stiel und einen Glanz.</translation>
         </message>
         <message>
             <source>Finish with a little smile and a few whiskers. Pick the green for tufts of grass and a leaf on the apple.</source>
             <extracomment>Page 111: step 6 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zum Schluss ein kleines Lächeln und ein paar Schnurrhaare. Nimm Grün für Grasbüschel und ein Blatt am Apfel.</translation>
         </message>
         <message>
             <source>the dome</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Kuppel</translation>
         </message>
         <message>
             <source>the triangle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Dreieck</translation>
         </message>
         <message>
             <source>the ground</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Boden</translation>
         </message>
         <message>
             <source>the snout</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Schnauze</translation>
         </message>
         <message>
             <source>the curved line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die gebogene Linie</translation>
         </message>
         <message>
             <source>the belly</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Bauch</translation>
         </message>
         <message>
             <source>the apple</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Apfel</translation>
         </message>
         <message>
             <source>the zigzag</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Zickzack</translation>
         </message>
         <message>
             <source>the ear</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Ohr</translation>
         </message>
         <message>
             <source>the eye</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Auge</translation>
         </message>
         <message>
             <source>the nose</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Nase</translation>
         </message>
         <message>
             <source>the feet</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Füße</translation>
         </message>
         <message>
             <source>the spikes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Stacheln</translation>
         </message>
         <message>
             <source>the stem and the shine</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Stiel und der Glanz</translation>
         </message>
         <message>
             <source>the smile</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Lächeln</translation>
         </message>
         <message>
             <source>the whiskers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Schnurrhaare</translation>
         </message>
         <message>
             <source>the grass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Gras</translation>
         </message>
         <message>
             <source>the leaf</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Blatt</translation>
         </message>
     </context>
     <context>
@@ -2134,142 +2134,142 @@
         <message>
             <source>Today you draw a house. With a thin pen and the Line tool, draw light guides: a box with a triangle on top, the end of the house, and a long box beside it.</source>
             <extracomment>Page 112: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute zeichnest du ein Haus. Zeichne mit dünnem Stift und der Linie leichte Hilfslinien: einen Kasten mit einem Dreieck darauf, die Giebelseite, und daneben einen langen Kasten.</translation>
         </message>
         <message>
             <source>Press the + button. Go over the walls with the Line tool. Then draw a long ground line under the house.</source>
             <extracomment>Page 113: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Fahr die Wände mit der Linie nach. Zeichne dann unter dem Haus eine lange Bodenlinie.</translation>
         </message>
         <message>
             <source>Now the roof. Draw two slanting lines over the triangle and a second line just inside. Then draw the long top line to the right and the edge of the roof.</source>
             <extracomment>Page 114: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jetzt das Dach. Zeichne zwei schräge Linien über das Dreieck und knapp darin eine zweite Linie. Zeichne dann die lange obere Linie nach rechts und die Dachkante.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Add a chimney on the roof and rub out the roof line inside it. Draw the door with a round top, a handle and a step.</source>
             <extracomment>Page 115: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Setz einen Schornstein aufs Dach und radiere die Dachlinie darin weg. Zeichne die Tür mit rundem Bogen, einer Klinke und einer Stufe.</translation>
         </message>
         <message>
             <source>Draw the windows with the Line tool, with a cross in each. Use the Oval tool for the little round window under the roof.</source>
             <extracomment>Page 116: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne die Fenster mit der Linie, mit einem Kreuz in jedem. Nimm das Oval für das kleine runde Fenster unter dem Dach.</translation>
         </message>
         <message>
             <source>Add a sill under each window and a band round the chimney. Pick the red for a few lines across the roof, the tiles, and the green for a leafy bush at each corner.</source>
             <extracomment>Page 117: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne eine Fensterbank unter jedes Fenster und ein Band um den Schornstein. Nimm Rot für ein paar Linien quer übers Dach, die Ziegel, und Grün für einen Busch an jeder Ecke.</translation>
         </message>
         <message>
             <source>Pick the black again for a path to the door and a curl of smoke. Last, pick the green for tufts of grass. Your house is done!</source>
             <extracomment>Page 118: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nimm wieder Schwarz für einen Weg zur Tür und einen Rauchkringel. Zum Schluss nimm Grün für Grasbüschel. Dein Haus ist fertig!</translation>
         </message>
         <message>
             <source>the box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Kasten</translation>
         </message>
         <message>
             <source>the triangle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Dreieck</translation>
         </message>
         <message>
             <source>the long box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der lange Kasten</translation>
         </message>
         <message>
             <source>the walls</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Wände</translation>
         </message>
         <message>
             <source>the ground line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Bodenlinie</translation>
         </message>
         <message>
             <source>the slanting lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die schrägen Linien</translation>
         </message>
         <message>
             <source>the second line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die zweite Linie</translation>
         </message>
         <message>
             <source>the top line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die obere Linie</translation>
         </message>
         <message>
             <source>the edge of the roof</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Dachkante</translation>
         </message>
         <message>
             <source>the chimney</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Schornstein</translation>
         </message>
         <message>
             <source>the door</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Tür</translation>
         </message>
         <message>
             <source>the step</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Stufe</translation>
         </message>
         <message>
             <source>the windows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Fenster</translation>
         </message>
         <message>
             <source>the round window</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das runde Fenster</translation>
         </message>
         <message>
             <source>the sills</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Fensterbänke</translation>
         </message>
         <message>
             <source>the band</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Band</translation>
         </message>
         <message>
             <source>the tiles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Ziegel</translation>
         </message>
         <message>
             <source>the bushes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Büsche</translation>
         </message>
         <message>
             <source>the path</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Weg</translation>
         </message>
         <message>
             <source>the smoke</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Rauch</translation>
         </message>
         <message>
             <source>the grass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Gras</translation>
         </message>
     </context>
     <context>

@@ -1574,132 +1574,132 @@
         <message>
             <source>Today you draw a dragon. With a thin pen, draw light guides: a circle for the head, a big oval for the body, a line for the neck and a long curve for the tail.</source>
             <extracomment>Page 85: step 1 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy dibujas un dragón. Con un lápiz fino, dibuja guías suaves: un círculo para la cabeza, un óvalo grande para el cuerpo, una línea para el cuello y una curva larga para la cola.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the head with the Pen: a round top and a long snout in front. Add a thick neck with two curved lines down to the body.</source>
             <extracomment>Page 86: step 2 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Dibuja la cabeza con el Lápiz: redonda por arriba y con un hocico largo delante. Añade un cuello grueso con dos líneas curvas que bajan hasta el cuerpo.</translation>
         </message>
         <message>
             <source>Draw the round back and the belly over the big oval. Let the tail get thinner along its curve, and give it a pointed tip, like an arrow.</source>
             <extracomment>Page 87: step 3 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja el lomo redondo y la barriga sobre el óvalo grande. Haz que la cola sea más fina a lo largo de la curva y dale una punta afilada, como una flecha.</translation>
         </message>
         <message>
             <source>Draw a big back leg and a front leg: round at the top, thin at the ankle, with a long clawed foot. Rub out the belly inside them with the Eraser. Add two far legs, bent the same way.</source>
             <extracomment>Page 88: step 4 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja una pata trasera grande y una pata delantera: redondas arriba, finas en el tobillo, con un pie largo con garras. Borra la barriga de dentro con la Goma. Añade dos patas del fondo, dobladas igual.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw spikes along the back and tail, stripes under the neck, a big wing with a wavy edge and two bones, and two horns.</source>
             <extracomment>Page 89: step 5 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Dibuja pinchos en el lomo y la cola, rayas bajo el cuello, un ala grande con el borde ondulado y dos huesos, y dos cuernos.</translation>
         </message>
         <message>
             <source>Finish the face: a round eye with a brow, a nostril and a smile. Add a puff of smoke from the nose. Your dragon is done!</source>
             <extracomment>Page 90: step 6 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Termina la cara: un ojo redondo con una ceja, una fosa nasal y una sonrisa. Añade una nube de humo que sale de la nariz. ¡Tu dragón está listo!</translation>
         </message>
         <message>
             <source>the head circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el círculo de la cabeza</translation>
         </message>
         <message>
             <source>the body oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el óvalo del cuerpo</translation>
         </message>
         <message>
             <source>the neck line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea del cuello</translation>
         </message>
         <message>
             <source>the tail curve</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la curva de la cola</translation>
         </message>
         <message>
             <source>the head</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la cabeza</translation>
         </message>
         <message>
             <source>the neck</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el cuello</translation>
         </message>
         <message>
             <source>the back and the belly</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el lomo y la barriga</translation>
         </message>
         <message>
             <source>the tail</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la cola</translation>
         </message>
         <message>
             <source>the tip</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la punta</translation>
         </message>
         <message>
             <source>the far legs</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las patas del fondo</translation>
         </message>
         <message>
             <source>the back leg</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la pata trasera</translation>
         </message>
         <message>
             <source>the front leg</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la pata delantera</translation>
         </message>
         <message>
             <source>the spikes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los pinchos</translation>
         </message>
         <message>
             <source>the stripes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las rayas</translation>
         </message>
         <message>
             <source>the wing</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el ala</translation>
         </message>
         <message>
             <source>the horns</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los cuernos</translation>
         </message>
         <message>
             <source>the eye</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el ojo</translation>
         </message>
         <message>
             <source>the nostril</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la fosa nasal</translation>
         </message>
         <message>
             <source>the smile</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la sonrisa</translation>
         </message>
         <message>
             <source>the puff of smoke</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la nube de humo</translation>
         </message>
     </context>
     <context>
@@ -1707,112 +1707,112 @@
         <message>
             <source>Today you draw a cat. With a thin pen, draw light guides: a circle for the head, a big oval for the body and a line down the middle.</source>
             <extracomment>Page 91: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy dibujas un gato. Con un lápiz fino, dibuja guías suaves: un círculo para la cabeza, un óvalo grande para el cuerpo y una línea que baja por el medio.</translation>
         </message>
         <message>
             <source>Press the + button. With the Pen, draw two pointed ears on top of the circle and fluffy, zigzag cheeks at the sides.</source>
             <extracomment>Page 92: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Con el Lápiz, dibuja dos orejas puntiagudas encima del círculo y, a los lados, unos mofletes peludos en zigzag.</translation>
         </message>
         <message>
             <source>Oval tool: four flat paws at the bottom. Pen: the body round the big oval, two front legs and a round hip on each side.</source>
             <extracomment>Page 93: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Herramienta Óvalo: cuatro patitas planas abajo. Lápiz: el cuerpo alrededor del óvalo grande, dos patas delanteras y una cadera redonda a cada lado.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw eyes with tall pupils, a nose, a &quot;w&quot; mouth and whiskers, and a long tail curling up.</source>
             <extracomment>Page 94: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Dibuja ojos con pupilas alargadas, una nariz, una boca en forma de «w», bigotes y una cola larga que se enrosca hacia arriba.</translation>
         </message>
         <message>
             <source>Press the - button for lines inside the ears, a zigzag at the chest and toes. Last, pick the orange for stripes on the head, body and tail.</source>
             <extracomment>Page 95: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa - para líneas dentro de las orejas, un zigzag en el pecho y los dedos. Al final, elige el naranja para rayas en la cabeza, el cuerpo y la cola.</translation>
         </message>
         <message>
             <source>the head circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el círculo de la cabeza</translation>
         </message>
         <message>
             <source>the body oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el óvalo del cuerpo</translation>
         </message>
         <message>
             <source>the middle line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea del medio</translation>
         </message>
         <message>
             <source>the ears</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las orejas</translation>
         </message>
         <message>
             <source>the cheeks</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los mofletes</translation>
         </message>
         <message>
             <source>the paws</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las patitas</translation>
         </message>
         <message>
             <source>the body</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el cuerpo</translation>
         </message>
         <message>
             <source>the front legs</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las patas delanteras</translation>
         </message>
         <message>
             <source>the hips</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las caderas</translation>
         </message>
         <message>
             <source>the eyes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los ojos</translation>
         </message>
         <message>
             <source>the nose and mouth</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la nariz y la boca</translation>
         </message>
         <message>
             <source>the whiskers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los bigotes</translation>
         </message>
         <message>
             <source>the tail</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la cola</translation>
         </message>
         <message>
             <source>the lines inside the ears</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las líneas de las orejas</translation>
         </message>
         <message>
             <source>the zigzag</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el zigzag</translation>
         </message>
         <message>
             <source>the toes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los dedos</translation>
         </message>
         <message>
             <source>the stripes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las rayas</translation>
         </message>
     </context>
     <context>
@@ -1820,92 +1820,92 @@
         <message>
             <source>Today: ice cubes. With a thin pen and the Line tool, draw light guides: a box with a slanted top and side, a cube with a corner towards you, and a small cube in front.</source>
             <extracomment>Page 96: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: cubitos de hielo. Con un lápiz fino y la herramienta Línea, dibuja guías suaves: una caja con la tapa y un lado inclinados, un cubo con una esquina hacia ti y un cubo pequeño delante.</translation>
         </message>
         <message>
             <source>Press the + button and go over the small cube with the Pen. Make its corners a little round, because ice melts at the edges. Draw the three lines that meet at its front corner.</source>
             <extracomment>Page 97: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa + y repasa el cubo pequeño con el Lápiz. Redondea un poco sus esquinas, porque el hielo se derrite por los bordes. Dibuja las tres líneas que se juntan en su esquina de delante.</translation>
         </message>
         <message>
             <source>Draw the other cube and the box the same way. The small cube is in front: stop the lines where they meet it. Add a wavy puddle under them.</source>
             <extracomment>Page 98: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja el otro cubo y la caja igual. El cubo pequeño está delante: para las líneas donde lo tocan. Añade un charco ondulado debajo.</translation>
         </message>
         <message>
             <source>Now make them look like ice. Pick the light blue and press the - button: a smaller shape inside each top, a few zigzag cracks and some tiny bubbles.</source>
             <extracomment>Page 99: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ahora haz que parezcan de hielo. Elige el azul claro y pulsa -: una forma más pequeña dentro de cada tapa, unas grietas en zigzag y burbujas diminutas.</translation>
         </message>
         <message>
             <source>Still in light blue, finish with short shiny lines on the cubes, a few lines of water in the puddle, a drip and some little sparkles.</source>
             <extracomment>Page 100: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sigue en azul claro y termina con rayitas brillantes en los cubos, unas líneas de agua en el charco, una gota y unos destellos.</translation>
         </message>
         <message>
             <source>the box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la caja</translation>
         </message>
         <message>
             <source>the cube</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el cubo</translation>
         </message>
         <message>
             <source>the small cube</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el cubo pequeño</translation>
         </message>
         <message>
             <source>the three lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las tres líneas</translation>
         </message>
         <message>
             <source>the other cube</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el otro cubo</translation>
         </message>
         <message>
             <source>the puddle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el charco</translation>
         </message>
         <message>
             <source>the smaller shapes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las formas más pequeñas</translation>
         </message>
         <message>
             <source>the cracks</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las grietas</translation>
         </message>
         <message>
             <source>the bubbles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las burbujas</translation>
         </message>
         <message>
             <source>the shiny lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las rayitas brillantes</translation>
         </message>
         <message>
             <source>the water</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el agua</translation>
         </message>
         <message>
             <source>the drip</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la gota</translation>
         </message>
         <message>
             <source>the sparkles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los destellos</translation>
         </message>
     </context>
     <context>
@@ -1913,97 +1913,97 @@
         <message>
             <source>Today: a basket. With a thin pen, draw light guides: a wide, flat oval for the top, sides down to a narrower bottom and a tall arch above.</source>
             <extracomment>Page 101: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: una cesta. Con un lápiz fino, dibuja guías suaves: un óvalo ancho y plano para arriba, lados que bajan hasta un fondo más estrecho y un arco alto encima.</translation>
         </message>
         <message>
             <source>Press the + button. Go over the oval with the Oval tool, then a smaller one inside: the rim. Use the Pen for round sides.</source>
             <extracomment>Page 102: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Repasa el óvalo con la herramienta Óvalo y haz otro más pequeño dentro: el borde. Usa el Lápiz para los lados redondos.</translation>
         </message>
         <message>
             <source>Draw the handle: two arches from the rim. Add three round apples, then rub out the guides and the rim inside the apples with the Eraser.</source>
             <extracomment>Page 103: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja el asa: dos arcos que salen del borde. Añade tres manzanas redondas. Luego borra las guías y el borde dentro de las manzanas con la Goma.</translation>
         </message>
         <message>
             <source>Now the weave, in brown: curved rows across the basket, short upright strokes in each row, and slanted lines round the rim.</source>
             <extracomment>Page 104: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ahora el trenzado, en marrón: filas curvas a lo ancho de la cesta, rayitas de pie en cada fila y líneas inclinadas alrededor del borde.</translation>
         </message>
         <message>
             <source>Pick the black again: slanted lines along the handle, a stem and a shine on each apple. Last, pick the green for a leaf on each.</source>
             <extracomment>Page 105: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vuelve a elegir el negro: líneas inclinadas en el asa, un rabito y un brillo en cada manzana. Al final, elige el verde para una hoja en cada una.</translation>
         </message>
         <message>
             <source>the flat oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el óvalo plano</translation>
         </message>
         <message>
             <source>the sides</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los lados</translation>
         </message>
         <message>
             <source>the tall arch</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el arco alto</translation>
         </message>
         <message>
             <source>the oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el óvalo</translation>
         </message>
         <message>
             <source>the rim</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el borde</translation>
         </message>
         <message>
             <source>the round sides</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los lados redondos</translation>
         </message>
         <message>
             <source>the handle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el asa</translation>
         </message>
         <message>
             <source>the apples</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las manzanas</translation>
         </message>
         <message>
             <source>the rows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las filas</translation>
         </message>
         <message>
             <source>the upright strokes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las rayitas de pie</translation>
         </message>
         <message>
             <source>the slanted lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las líneas inclinadas</translation>
         </message>
         <message>
             <source>the stems</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los rabitos</translation>
         </message>
         <message>
             <source>the shine</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el brillo</translation>
         </message>
         <message>
             <source>the leaves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las hojas</translation>
         </message>
     </context>
     <context>
@@ -2011,122 +2011,122 @@
         <message>
             <source>Today: a hedgehog. With a thin pen, draw light guides: a big dome for the body, and a long triangle on the left for the snout. Add the ground with the Line tool.</source>
             <extracomment>Page 106: step 1 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy: un erizo. Con un lápiz fino, dibuja guías suaves: una cúpula grande para el cuerpo y un triángulo largo a la izquierda para el hocico. Añade el suelo con la herramienta Línea.</translation>
         </message>
         <message>
             <source>Press the + button. With the Pen, draw the face: a long, pointed snout and a round chin. Draw a curved line where the spikes begin, and the soft belly along the bottom.</source>
             <extracomment>Page 107: step 2 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Con el Lápiz, dibuja la cara: un hocico largo y puntiagudo y una barbilla redonda. Dibuja una línea curva donde empiezan las púas, y la barriga suave por abajo.</translation>
         </message>
         <message>
             <source>Use the Oval tool for an apple on its back. Then draw a zigzag of spikes over the body, from the face to the tail. Stop at the apple.</source>
             <extracomment>Page 108: step 3 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Con la herramienta Óvalo, haz una manzana sobre su lomo. Luego dibuja un zigzag de púas por el cuerpo, desde la cara hasta la cola. Para en la manzana.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Add a small round ear and a dark eye. Colour a dark nose at the tip with the Pen. Draw four little feet.</source>
             <extracomment>Page 109: step 4 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Añade una oreja pequeña y redonda y un ojo oscuro. Pinta una nariz oscura en la punta con el Lápiz. Dibuja cuatro piececitos.</translation>
         </message>
         <message>
             <source>Press the - button. Fill the back with rows of short spikes: quick lines that point up and back. Give the apple a stem and a shine.</source>
             <extracomment>Page 110: step 5 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa -. Llena el lomo de filas de púas cortas: rayas rápidas hacia arriba y hacia atrás. Dale a la manzana un rabito y un brillo.</translation>
         </message>
         <message>
             <source>Finish with a little smile and a few whiskers. Pick the green for tufts of grass and a leaf on the apple.</source>
             <extracomment>Page 111: step 6 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Termina con una sonrisita y unos bigotes. Elige el verde para matas de hierba y una hoja en la manzana.</translation>
         </message>
         <message>
             <source>the dome</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la cúpula</translation>
         </message>
         <message>
             <source>the triangle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el triángulo</translation>
         </message>
         <message>
             <source>the ground</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el suelo</translation>
         </message>
         <message>
             <source>the snout</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el hocico</translation>
         </message>
         <message>
             <source>the curved line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea curva</translation>
         </message>
         <message>
             <source>the belly</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la barriga</translation>
         </message>
         <message>
             <source>the apple</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la manzana</translation>
         </message>
         <message>
             <source>the zigzag</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el zigzag</translation>
         </message>
         <message>
             <source>the ear</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la oreja</translation>
         </message>
         <message>
             <source>the eye</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el ojo</translation>
         </message>
         <message>
             <source>the nose</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la nariz</translation>
         </message>
         <message>
             <source>the feet</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los pies</translation>
         </message>
         <message>
             <source>the spikes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las púas</translation>
         </message>
         <message>
             <source>the stem and the shine</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el rabito y el brillo</translation>
         </message>
         <message>
             <source>the smile</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la sonrisa</translation>
         </message>
         <message>
             <source>the whiskers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los bigotes</translation>
         </message>
         <message>
             <source>the grass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la hierba</translation>
         </message>
         <message>
             <source>the leaf</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la hoja</translation>
         </message>
     </context>
     <context>
@@ -2134,142 +2134,142 @@
         <message>
             <source>Today you draw a house. With a thin pen and the Line tool, draw light guides: a box with a triangle on top, the end of the house, and a long box beside it.</source>
             <extracomment>Page 112: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy dibujas una casa. Con un lápiz fino y la herramienta Línea, dibuja guías suaves: una caja con un triángulo encima, el lado corto de la casa, y una caja larga al lado.</translation>
         </message>
         <message>
             <source>Press the + button. Go over the walls with the Line tool. Then draw a long ground line under the house.</source>
             <extracomment>Page 113: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Repasa las paredes con la herramienta Línea. Luego dibuja una línea larga de suelo debajo de la casa.</translation>
         </message>
         <message>
             <source>Now the roof. Draw two slanting lines over the triangle and a second line just inside. Then draw the long top line to the right and the edge of the roof.</source>
             <extracomment>Page 114: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ahora el tejado. Dibuja dos líneas inclinadas sobre el triángulo y una segunda línea justo dentro. Luego dibuja la línea larga de arriba hacia la derecha y el borde del tejado.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Add a chimney on the roof and rub out the roof line inside it. Draw the door with a round top, a handle and a step.</source>
             <extracomment>Page 115: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Añade una chimenea en el tejado y borra la línea del tejado dentro de ella. Dibuja la puerta con la parte de arriba redonda, un pomo y un escalón.</translation>
         </message>
         <message>
             <source>Draw the windows with the Line tool, with a cross in each. Use the Oval tool for the little round window under the roof.</source>
             <extracomment>Page 116: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja las ventanas con la herramienta Línea, con una cruz en cada una. Usa la herramienta Óvalo para la ventanita redonda bajo el tejado.</translation>
         </message>
         <message>
             <source>Add a sill under each window and a band round the chimney. Pick the red for a few lines across the roof, the tiles, and the green for a leafy bush at each corner.</source>
             <extracomment>Page 117: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Añade un alféizar bajo cada ventana y una franja alrededor de la chimenea. Elige el rojo para unas líneas en el tejado, las tejas, y el verde para un arbusto en cada esquina.</translation>
         </message>
         <message>
             <source>Pick the black again for a path to the door and a curl of smoke. Last, pick the green for tufts of grass. Your house is done!</source>
             <extracomment>Page 118: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vuelve a elegir el negro para un camino hasta la puerta y una voluta de humo. Al final, elige el verde para matas de hierba. ¡Tu casa está lista!</translation>
         </message>
         <message>
             <source>the box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la caja</translation>
         </message>
         <message>
             <source>the triangle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el triángulo</translation>
         </message>
         <message>
             <source>the long box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la caja larga</translation>
         </message>
         <message>
             <source>the walls</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las paredes</translation>
         </message>
         <message>
             <source>the ground line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea de suelo</translation>
         </message>
         <message>
             <source>the slanting lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las líneas inclinadas</translation>
         </message>
         <message>
             <source>the second line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la segunda línea</translation>
         </message>
         <message>
             <source>the top line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea de arriba</translation>
         </message>
         <message>
             <source>the edge of the roof</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el borde del tejado</translation>
         </message>
         <message>
             <source>the chimney</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la chimenea</translation>
         </message>
         <message>
             <source>the door</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la puerta</translation>
         </message>
         <message>
             <source>the step</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el escalón</translation>
         </message>
         <message>
             <source>the windows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las ventanas</translation>
         </message>
         <message>
             <source>the round window</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ventana redonda</translation>
         </message>
         <message>
             <source>the sills</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los alféizares</translation>
         </message>
         <message>
             <source>the band</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la franja</translation>
         </message>
         <message>
             <source>the tiles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las tejas</translation>
         </message>
         <message>
             <source>the bushes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los arbustos</translation>
         </message>
         <message>
             <source>the path</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el camino</translation>
         </message>
         <message>
             <source>the smoke</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el humo</translation>
         </message>
         <message>
             <source>the grass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la hierba</translation>
         </message>
     </context>
     <context>

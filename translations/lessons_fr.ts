@@ -1574,132 +1574,132 @@
         <message>
             <source>Today you draw a dragon. With a thin pen, draw light guides: a circle for the head, a big oval for the body, a line for the neck and a long curve for the tail.</source>
             <extracomment>Page 85: step 1 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui, tu dessines un dragon. Avec un stylo fin, trace des guides légers : un cercle pour la tête, un grand ovale pour le corps, une ligne pour le cou et une longue courbe pour la queue.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the head with the Pen: a round top and a long snout in front. Add a thick neck with two curved lines down to the body.</source>
             <extracomment>Page 86: step 2 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Dessine la tête avec le Stylo : le haut tout rond et un long museau devant. Ajoute un cou épais avec deux lignes courbes qui descendent jusqu’au corps.</translation>
         </message>
         <message>
             <source>Draw the round back and the belly over the big oval. Let the tail get thinner along its curve, and give it a pointed tip, like an arrow.</source>
             <extracomment>Page 87: step 3 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine le dos tout rond et le ventre sur le grand ovale. La queue devient plus fine le long de sa courbe : donne-lui un bout pointu, comme une flèche.</translation>
         </message>
         <message>
             <source>Draw a big back leg and a front leg: round at the top, thin at the ankle, with a long clawed foot. Rub out the belly inside them with the Eraser. Add two far legs, bent the same way.</source>
             <extracomment>Page 88: step 4 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine une grande patte arrière et une patte avant : rondes en haut, fines à la cheville, avec un long pied griffu. Efface le ventre dedans avec la Gomme. Ajoute deux pattes du fond, pliées pareil.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw spikes along the back and tail, stripes under the neck, a big wing with a wavy edge and two bones, and two horns.</source>
             <extracomment>Page 89: step 5 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Dessine des piques sur le dos et la queue, des rayures sous le cou, une grande aile au bord ondulé avec deux os, et deux cornes.</translation>
         </message>
         <message>
             <source>Finish the face: a round eye with a brow, a nostril and a smile. Add a puff of smoke from the nose. Your dragon is done!</source>
             <extracomment>Page 90: step 6 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Finis la tête : un œil rond avec un sourcil, une narine et un sourire. Ajoute un petit nuage de fumée qui sort du nez. Ton dragon est fini !</translation>
         </message>
         <message>
             <source>the head circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le cercle de la tête</translation>
         </message>
         <message>
             <source>the body oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’ovale du corps</translation>
         </message>
         <message>
             <source>the neck line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne du cou</translation>
         </message>
         <message>
             <source>the tail curve</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la courbe de la queue</translation>
         </message>
         <message>
             <source>the head</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la tête</translation>
         </message>
         <message>
             <source>the neck</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le cou</translation>
         </message>
         <message>
             <source>the back and the belly</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le dos et le ventre</translation>
         </message>
         <message>
             <source>the tail</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la queue</translation>
         </message>
         <message>
             <source>the tip</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le bout pointu</translation>
         </message>
         <message>
             <source>the far legs</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les pattes du fond</translation>
         </message>
         <message>
             <source>the back leg</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la patte arrière</translation>
         </message>
         <message>
             <source>the front leg</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la patte avant</translation>
         </message>
         <message>
             <source>the spikes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les piques</translation>
         </message>
         <message>
             <source>the stripes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les rayures</translation>
         </message>
         <message>
             <source>the wing</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’aile</translation>
         </message>
         <message>
             <source>the horns</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les cornes</translation>
         </message>
         <message>
             <source>the eye</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’œil</translation>
         </message>
         <message>
             <source>the nostril</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la narine</translation>
         </message>
         <message>
             <source>the smile</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le sourire</translation>
         </message>
         <message>
             <source>the puff of smoke</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le nuage de fumée</translation>
         </message>
     </context>
     <context>
@@ -1707,112 +1707,112 @@
         <message>
             <source>Today you draw a cat. With a thin pen, draw light guides: a circle for the head, a big oval for the body and a line down the middle.</source>
             <extracomment>Page 91: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui, tu dessines un chat. Avec un stylo fin, trace des guides légers : un cercle pour la tête, un grand ovale pour le corps et une ligne qui descend au milieu.</translation>
         </message>
         <message>
             <source>Press the + button. With the Pen, draw two pointed ears on top of the circle and fluffy, zigzag cheeks at the sides.</source>
             <extracomment>Page 92: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Avec le Stylo, dessine deux oreilles pointues en haut du cercle et, sur les côtés, des joues toutes douces en zigzag.</translation>
         </message>
         <message>
             <source>Oval tool: four flat paws at the bottom. Pen: the body round the big oval, two front legs and a round hip on each side.</source>
             <extracomment>Page 93: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Outil Ovale : quatre pattes plates en bas. Stylo : le corps autour du grand ovale, deux pattes avant et une hanche ronde de chaque côté.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw eyes with tall pupils, a nose, a &quot;w&quot; mouth and whiskers, and a long tail curling up.</source>
             <extracomment>Page 94: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Dessine des yeux aux pupilles hautes, un nez, une bouche en « w », des moustaches et une longue queue qui s’enroule vers le haut.</translation>
         </message>
         <message>
             <source>Press the - button for lines inside the ears, a zigzag at the chest and toes. Last, pick the orange for stripes on the head, body and tail.</source>
             <extracomment>Page 95: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur - pour des traits dans les oreilles, un zigzag sur la poitrine et les doigts. Pour finir, prends l’orange pour des rayures sur la tête, le corps et la queue.</translation>
         </message>
         <message>
             <source>the head circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le cercle de la tête</translation>
         </message>
         <message>
             <source>the body oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’ovale du corps</translation>
         </message>
         <message>
             <source>the middle line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne du milieu</translation>
         </message>
         <message>
             <source>the ears</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les oreilles</translation>
         </message>
         <message>
             <source>the cheeks</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les joues</translation>
         </message>
         <message>
             <source>the paws</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les pattes</translation>
         </message>
         <message>
             <source>the body</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le corps</translation>
         </message>
         <message>
             <source>the front legs</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les pattes avant</translation>
         </message>
         <message>
             <source>the hips</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les hanches</translation>
         </message>
         <message>
             <source>the eyes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les yeux</translation>
         </message>
         <message>
             <source>the nose and mouth</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le nez et la bouche</translation>
         </message>
         <message>
             <source>the whiskers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les moustaches</translation>
         </message>
         <message>
             <source>the tail</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la queue</translation>
         </message>
         <message>
             <source>the lines inside the ears</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les traits dans les oreilles</translation>
         </message>
         <message>
             <source>the zigzag</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le zigzag</translation>
         </message>
         <message>
             <source>the toes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les doigts</translation>
         </message>
         <message>
             <source>the stripes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les rayures</translation>
         </message>
     </context>
     <context>
@@ -1820,92 +1820,92 @@
         <message>
             <source>Today: ice cubes. With a thin pen and the Line tool, draw light guides: a box with a slanted top and side, a cube with a corner towards you, and a small cube in front.</source>
             <extracomment>Page 96: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui : des glaçons. Avec un stylo fin et l’outil Trait, trace des guides légers : une boîte au dessus et au côté penchés, un cube avec un coin vers toi et un petit cube devant.</translation>
         </message>
         <message>
             <source>Press the + button and go over the small cube with the Pen. Make its corners a little round, because ice melts at the edges. Draw the three lines that meet at its front corner.</source>
             <extracomment>Page 97: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur + et repasse le petit cube au Stylo. Arrondis un peu ses coins, car la glace fond sur les bords. Trace les trois lignes qui se rejoignent à son coin de devant.</translation>
         </message>
         <message>
             <source>Draw the other cube and the box the same way. The small cube is in front: stop the lines where they meet it. Add a wavy puddle under them.</source>
             <extracomment>Page 98: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine l’autre cube et la boîte de la même façon. Le petit cube est devant : arrête les lignes là où elles le touchent. Ajoute une flaque ondulée en dessous.</translation>
         </message>
         <message>
             <source>Now make them look like ice. Pick the light blue and press the - button: a smaller shape inside each top, a few zigzag cracks and some tiny bubbles.</source>
             <extracomment>Page 99: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Maintenant, fais-les ressembler à de la glace. Prends le bleu clair et appuie sur - : une forme plus petite dans chaque dessus, quelques fissures en zigzag et de toutes petites bulles.</translation>
         </message>
         <message>
             <source>Still in light blue, finish with short shiny lines on the cubes, a few lines of water in the puddle, a drip and some little sparkles.</source>
             <extracomment>Page 100: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Toujours en bleu clair, finis avec de petits traits brillants sur les cubes, quelques lignes d’eau dans la flaque, une goutte et de petites étincelles.</translation>
         </message>
         <message>
             <source>the box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la boîte</translation>
         </message>
         <message>
             <source>the cube</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le cube</translation>
         </message>
         <message>
             <source>the small cube</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le petit cube</translation>
         </message>
         <message>
             <source>the three lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les trois lignes</translation>
         </message>
         <message>
             <source>the other cube</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’autre cube</translation>
         </message>
         <message>
             <source>the puddle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la flaque</translation>
         </message>
         <message>
             <source>the smaller shapes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les formes plus petites</translation>
         </message>
         <message>
             <source>the cracks</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les fissures</translation>
         </message>
         <message>
             <source>the bubbles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les bulles</translation>
         </message>
         <message>
             <source>the shiny lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les traits brillants</translation>
         </message>
         <message>
             <source>the water</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’eau</translation>
         </message>
         <message>
             <source>the drip</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la goutte</translation>
         </message>
         <message>
             <source>the sparkles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les étincelles</translation>
         </message>
     </context>
     <context>
@@ -1913,97 +1913,97 @@
         <message>
             <source>Today: a basket. With a thin pen, draw light guides: a wide, flat oval for the top, sides down to a narrower bottom and a tall arch above.</source>
             <extracomment>Page 101: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui : un panier. Avec un stylo fin, trace des guides légers : un ovale large et plat pour le haut, des côtés qui descendent vers un fond plus étroit et une grande arche au-dessus.</translation>
         </message>
         <message>
             <source>Press the + button. Go over the oval with the Oval tool, then a smaller one inside: the rim. Use the Pen for round sides.</source>
             <extracomment>Page 102: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Repasse l’ovale avec l’outil Ovale, puis fais-en un plus petit dedans : c’est le bord. Prends le Stylo pour des côtés arrondis.</translation>
         </message>
         <message>
             <source>Draw the handle: two arches from the rim. Add three round apples, then rub out the guides and the rim inside the apples with the Eraser.</source>
             <extracomment>Page 103: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine l’anse : deux arches qui partent du bord. Ajoute trois pommes rondes, puis efface les guides et le bord dans les pommes avec la Gomme.</translation>
         </message>
         <message>
             <source>Now the weave, in brown: curved rows across the basket, short upright strokes in each row, and slanted lines round the rim.</source>
             <extracomment>Page 104: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Maintenant le tressage, en marron : des rangées courbes sur tout le panier, de petits traits debout dans chaque rangée et des traits penchés autour du bord.</translation>
         </message>
         <message>
             <source>Pick the black again: slanted lines along the handle, a stem and a shine on each apple. Last, pick the green for a leaf on each.</source>
             <extracomment>Page 105: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Reprends le noir : des traits penchés le long de l’anse, une queue et un reflet sur chaque pomme. Pour finir, prends le vert pour une feuille sur chacune.</translation>
         </message>
         <message>
             <source>the flat oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’ovale plat</translation>
         </message>
         <message>
             <source>the sides</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les côtés</translation>
         </message>
         <message>
             <source>the tall arch</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la grande arche</translation>
         </message>
         <message>
             <source>the oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’ovale</translation>
         </message>
         <message>
             <source>the rim</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le bord</translation>
         </message>
         <message>
             <source>the round sides</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les côtés arrondis</translation>
         </message>
         <message>
             <source>the handle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’anse</translation>
         </message>
         <message>
             <source>the apples</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les pommes</translation>
         </message>
         <message>
             <source>the rows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les rangées</translation>
         </message>
         <message>
             <source>the upright strokes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les traits debout</translation>
         </message>
         <message>
             <source>the slanted lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les traits penchés</translation>
         </message>
         <message>
             <source>the stems</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les queues</translation>
         </message>
         <message>
             <source>the shine</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le reflet</translation>
         </message>
         <message>
             <source>the leaves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les feuilles</translation>
         </message>
     </context>
     <context>
@@ -2011,122 +2011,122 @@
         <message>
             <source>Today: a hedgehog. With a thin pen, draw light guides: a big dome for the body, and a long triangle on the left for the snout. Add the ground with the Line tool.</source>
             <extracomment>Page 106: step 1 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui : un hérisson. Avec un stylo fin, trace des guides légers : un grand dôme pour le corps et un long triangle à gauche pour le museau. Trace le sol avec l’outil Trait.</translation>
         </message>
         <message>
             <source>Press the + button. With the Pen, draw the face: a long, pointed snout and a round chin. Draw a curved line where the spikes begin, and the soft belly along the bottom.</source>
             <extracomment>Page 107: step 2 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Avec le Stylo, dessine la tête : un long museau pointu et un menton rond. Trace une ligne courbe là où commencent les piquants, et le ventre tout doux en bas.</translation>
         </message>
         <message>
             <source>Use the Oval tool for an apple on its back. Then draw a zigzag of spikes over the body, from the face to the tail. Stop at the apple.</source>
             <extracomment>Page 108: step 3 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Avec l’outil Ovale, fais une pomme sur son dos. Puis dessine un zigzag de piquants sur le corps, de la tête jusqu’à la queue. Arrête-toi à la pomme.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Add a small round ear and a dark eye. Colour a dark nose at the tip with the Pen. Draw four little feet.</source>
             <extracomment>Page 109: step 4 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Ajoute une petite oreille ronde et un œil foncé. Colorie un nez foncé au bout avec le Stylo. Dessine quatre petits pieds.</translation>
         </message>
         <message>
             <source>Press the - button. Fill the back with rows of short spikes: quick lines that point up and back. Give the apple a stem and a shine.</source>
             <extracomment>Page 110: step 5 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur -. Remplis le dos de rangées de petits piquants : des traits rapides vers le haut et l’arrière. Donne à la pomme une queue et un reflet.</translation>
         </message>
         <message>
             <source>Finish with a little smile and a few whiskers. Pick the green for tufts of grass and a leaf on the apple.</source>
             <extracomment>Page 111: step 6 of 6</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Termine par un petit sourire et quelques moustaches. Prends le vert pour des touffes d’herbe et une feuille sur la pomme.</translation>
         </message>
         <message>
             <source>the dome</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le dôme</translation>
         </message>
         <message>
             <source>the triangle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le triangle</translation>
         </message>
         <message>
             <source>the ground</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le sol</translation>
         </message>
         <message>
             <source>the snout</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le museau</translation>
         </message>
         <message>
             <source>the curved line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne courbe</translation>
         </message>
         <message>
             <source>the belly</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le ventre</translation>
         </message>
         <message>
             <source>the apple</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la pomme</translation>
         </message>
         <message>
             <source>the zigzag</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le zigzag</translation>
         </message>
         <message>
             <source>the ear</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’oreille</translation>
         </message>
         <message>
             <source>the eye</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’œil</translation>
         </message>
         <message>
             <source>the nose</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le nez</translation>
         </message>
         <message>
             <source>the feet</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les pieds</translation>
         </message>
         <message>
             <source>the spikes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les piquants</translation>
         </message>
         <message>
             <source>the stem and the shine</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la queue et le reflet</translation>
         </message>
         <message>
             <source>the smile</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le sourire</translation>
         </message>
         <message>
             <source>the whiskers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les moustaches</translation>
         </message>
         <message>
             <source>the grass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’herbe</translation>
         </message>
         <message>
             <source>the leaf</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la feuille</translation>
         </message>
     </context>
     <context>
@@ -2134,142 +2134,142 @@
         <message>
             <source>Today you draw a house. With a thin pen and the Line tool, draw light guides: a box with a triangle on top, the end of the house, and a long box beside it.</source>
             <extracomment>Page 112: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui, tu dessines une maison. Avec un stylo fin et l’outil Trait, trace des guides légers : une boîte avec un triangle dessus, le bout de la maison, et une longue boîte à côté.</translation>
         </message>
         <message>
             <source>Press the + button. Go over the walls with the Line tool. Then draw a long ground line under the house.</source>
             <extracomment>Page 113: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Repasse les murs avec l’outil Trait. Puis trace une longue ligne de sol sous la maison.</translation>
         </message>
         <message>
             <source>Now the roof. Draw two slanting lines over the triangle and a second line just inside. Then draw the long top line to the right and the edge of the roof.</source>
             <extracomment>Page 114: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Maintenant le toit. Trace deux lignes penchées sur le triangle et une deuxième ligne juste dedans. Puis trace la longue ligne du haut vers la droite et le bord du toit.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Add a chimney on the roof and rub out the roof line inside it. Draw the door with a round top, a handle and a step.</source>
             <extracomment>Page 115: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Ajoute une cheminée sur le toit et efface la ligne du toit dedans. Dessine la porte au haut arrondi, une poignée et une marche.</translation>
         </message>
         <message>
             <source>Draw the windows with the Line tool, with a cross in each. Use the Oval tool for the little round window under the roof.</source>
             <extracomment>Page 116: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine les fenêtres avec l’outil Trait, avec une croix dans chacune. Prends l’outil Ovale pour la petite fenêtre ronde sous le toit.</translation>
         </message>
         <message>
             <source>Add a sill under each window and a band round the chimney. Pick the red for a few lines across the roof, the tiles, and the green for a leafy bush at each corner.</source>
             <extracomment>Page 117: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ajoute un rebord sous chaque fenêtre et une bande autour de la cheminée. Prends le rouge pour des lignes sur le toit, les tuiles, et le vert pour un buisson à chaque coin.</translation>
         </message>
         <message>
             <source>Pick the black again for a path to the door and a curl of smoke. Last, pick the green for tufts of grass. Your house is done!</source>
             <extracomment>Page 118: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Reprends le noir pour un chemin jusqu’à la porte et une boucle de fumée. Pour finir, prends le vert pour des touffes d’herbe. Ta maison est finie !</translation>
         </message>
         <message>
             <source>the box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la boîte</translation>
         </message>
         <message>
             <source>the triangle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le triangle</translation>
         </message>
         <message>
             <source>the long box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la longue boîte</translation>
         </message>
         <message>
             <source>the walls</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les murs</translation>
         </message>
         <message>
             <source>the ground line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne de sol</translation>
         </message>
         <message>
             <source>the slanting lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les lignes penchées</translation>
         </message>
         <message>
             <source>the second line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la deuxième ligne</translation>
         </message>
         <message>
             <source>the top line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne du haut</translation>
         </message>
         <message>
             <source>the edge of the roof</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le bord du toit</translation>
         </message>
         <message>
             <source>the chimney</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la cheminée</translation>
         </message>
         <message>
             <source>the door</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la porte</translation>
         </message>
         <message>
             <source>the step</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la marche</translation>
         </message>
         <message>
             <source>the windows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les fenêtres</translation>
         </message>
         <message>
             <source>the round window</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la fenêtre ronde</translation>
         </message>
         <message>
             <source>the sills</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les rebords</translation>
         </message>
         <message>
             <source>the band</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la bande</translation>
         </message>
         <message>
             <source>the tiles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les tuiles</translation>
         </message>
         <message>
             <source>the bushes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les buissons</translation>
         </message>
         <message>
             <source>the path</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le chemin</translation>
         </message>
         <message>
             <source>the smoke</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la fumée</translation>
         </message>
         <message>
             <source>the grass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’herbe</translation>
         </message>
     </context>
     <context>
