@@ -2277,82 +2277,82 @@
         <message>
             <source>Today: a skateboard. With a thin pen, draw light guides: a long box, a line down its middle and two lines across it for the wheels.</source>
             <extracomment>Page 119: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: ein Skateboard. Zeichne mit dünnem Stift leichte Hilfslinien: einen langen Kasten, eine Linie durch seine Mitte und zwei Querlinien für die Räder.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the board inside the box with the Pen. Keep the long sides straight and round off both ends.</source>
             <extracomment>Page 120: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne das Brett mit dem Stift in den Kasten. Halte die langen Seiten gerade und runde beide Enden ab.</translation>
         </message>
         <message>
             <source>Add the wheels at the marks: a small rounded block sticking out on each side of the board. Then rub out the guides with the Eraser.</source>
             <extracomment>Page 121: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Setz die Räder an die Striche: an jeder Seite des Bretts ein kleiner, runder Klotz, der heraussteht. Dann radiere die Hilfslinien mit dem Radierer weg.</translation>
         </message>
         <message>
             <source>Draw a line inside the edge and a curve near each end. Pick the orange: an Oval tool circle in the middle, with a star in it.</source>
             <extracomment>Page 122: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne innen eine Linie am Rand entlang und nah an jedem Ende einen Bogen. Nimm Orange: ein Kreis mit dem Oval in der Mitte, mit einem Stern darin.</translation>
         </message>
         <message>
             <source>Pick the black again for four dots, the bolts, at each pair of wheels, and a line in each wheel. Your skateboard is ready!</source>
             <extracomment>Page 123: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nimm wieder Schwarz für vier Punkte, die Schrauben, bei jedem Räderpaar und eine Linie in jedem Rad. Dein Skateboard ist fertig!</translation>
         </message>
         <message>
             <source>the long box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der lange Kasten</translation>
         </message>
         <message>
             <source>the middle line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Mittellinie</translation>
         </message>
         <message>
             <source>the wheel lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Radlinien</translation>
         </message>
         <message>
             <source>the board</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Brett</translation>
         </message>
         <message>
             <source>the wheels</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Räder</translation>
         </message>
         <message>
             <source>the line inside the edge</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linie am Rand</translation>
         </message>
         <message>
             <source>the curves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Bögen</translation>
         </message>
         <message>
             <source>the circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Kreis</translation>
         </message>
         <message>
             <source>the star</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Stern</translation>
         </message>
         <message>
             <source>the bolts</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Schrauben</translation>
         </message>
         <message>
             <source>the lines in the wheels</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linien in den Rädern</translation>
         </message>
     </context>
     <context>

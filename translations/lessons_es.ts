@@ -2277,82 +2277,82 @@
         <message>
             <source>Today: a skateboard. With a thin pen, draw light guides: a long box, a line down its middle and two lines across it for the wheels.</source>
             <extracomment>Page 119: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy, un monopatín. Con un lápiz fino, dibuja guías suaves: una caja larga, una línea por su centro y dos líneas que la cruzan para las ruedas.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the board inside the box with the Pen. Keep the long sides straight and round off both ends.</source>
             <extracomment>Page 120: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Dibuja la tabla dentro de la caja con el Lápiz. Mantén rectos los lados largos y redondea los dos extremos.</translation>
         </message>
         <message>
             <source>Add the wheels at the marks: a small rounded block sticking out on each side of the board. Then rub out the guides with the Eraser.</source>
             <extracomment>Page 121: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Añade las ruedas en las marcas: un bloque pequeño y redondeado que asoma a cada lado de la tabla. Luego borra las guías con la Goma.</translation>
         </message>
         <message>
             <source>Draw a line inside the edge and a curve near each end. Pick the orange: an Oval tool circle in the middle, with a star in it.</source>
             <extracomment>Page 122: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja una línea por dentro del borde y una curva cerca de cada extremo. Elige el naranja: un círculo con la herramienta Óvalo en el centro, con una estrella dentro.</translation>
         </message>
         <message>
             <source>Pick the black again for four dots, the bolts, at each pair of wheels, and a line in each wheel. Your skateboard is ready!</source>
             <extracomment>Page 123: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elige otra vez el negro para cuatro puntos, los tornillos, en cada par de ruedas, y una línea en cada rueda. ¡Tu monopatín está listo!</translation>
         </message>
         <message>
             <source>the long box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la caja larga</translation>
         </message>
         <message>
             <source>the middle line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea del centro</translation>
         </message>
         <message>
             <source>the wheel lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las líneas de las ruedas</translation>
         </message>
         <message>
             <source>the board</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la tabla</translation>
         </message>
         <message>
             <source>the wheels</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las ruedas</translation>
         </message>
         <message>
             <source>the line inside the edge</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea por dentro del borde</translation>
         </message>
         <message>
             <source>the curves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las curvas</translation>
         </message>
         <message>
             <source>the circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el círculo</translation>
         </message>
         <message>
             <source>the star</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la estrella</translation>
         </message>
         <message>
             <source>the bolts</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los tornillos</translation>
         </message>
         <message>
             <source>the lines in the wheels</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las líneas en las ruedas</translation>
         </message>
     </context>
     <context>

@@ -2277,82 +2277,82 @@
         <message>
             <source>Today: a skateboard. With a thin pen, draw light guides: a long box, a line down its middle and two lines across it for the wheels.</source>
             <extracomment>Page 119: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui, un skateboard. Avec un stylo fin, trace des guides légers : une longue boîte, une ligne en son milieu et deux lignes en travers pour les roues.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the board inside the box with the Pen. Keep the long sides straight and round off both ends.</source>
             <extracomment>Page 120: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Dessine la planche dans la boîte avec le Stylo. Garde les grands côtés bien droits et arrondis les deux bouts.</translation>
         </message>
         <message>
             <source>Add the wheels at the marks: a small rounded block sticking out on each side of the board. Then rub out the guides with the Eraser.</source>
             <extracomment>Page 121: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ajoute les roues aux repères : un petit bloc arrondi qui dépasse de chaque côté de la planche. Puis efface les guides avec la Gomme.</translation>
         </message>
         <message>
             <source>Draw a line inside the edge and a curve near each end. Pick the orange: an Oval tool circle in the middle, with a star in it.</source>
             <extracomment>Page 122: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Trace une ligne le long du bord, à l’intérieur, et une courbe près de chaque bout. Prends l’orange : un rond avec l’outil Ovale au milieu, et une étoile dedans.</translation>
         </message>
         <message>
             <source>Pick the black again for four dots, the bolts, at each pair of wheels, and a line in each wheel. Your skateboard is ready!</source>
             <extracomment>Page 123: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Reprends le noir pour quatre points, les vis, à chaque paire de roues, et un trait dans chaque roue. Ton skateboard est prêt !</translation>
         </message>
         <message>
             <source>the long box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la longue boîte</translation>
         </message>
         <message>
             <source>the middle line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne du milieu</translation>
         </message>
         <message>
             <source>the wheel lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les lignes des roues</translation>
         </message>
         <message>
             <source>the board</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la planche</translation>
         </message>
         <message>
             <source>the wheels</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les roues</translation>
         </message>
         <message>
             <source>the line inside the edge</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne le long du bord</translation>
         </message>
         <message>
             <source>the curves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les courbes</translation>
         </message>
         <message>
             <source>the circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le rond</translation>
         </message>
         <message>
             <source>the star</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’étoile</translation>
         </message>
         <message>
             <source>the bolts</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les vis</translation>
         </message>
         <message>
             <source>the lines in the wheels</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les traits dans les roues</translation>
         </message>
     </context>
     <context>
