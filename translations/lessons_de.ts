@@ -2360,112 +2360,112 @@
         <message>
             <source>Today: a bird. With a thin pen, draw light guides: a wide oval for the body, a circle above its right end for the head, a long line for the branch and a short one for the tail.</source>
             <extracomment>Page 124: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: ein Vogel. Zeichne mit dünnem Stift leichte Hilfslinien: ein breites Oval als Körper, einen Kreis über seinem rechten Ende als Kopf, eine lange Linie als Ast und eine kurze als Schwanz.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the outline around the shapes with the Pen: a round head, a soft belly and a long tail. Add a pointed beak.</source>
             <extracomment>Page 125: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne mit dem Stift den Umriss um die Formen: einen runden Kopf, einen weichen Bauch und einen langen Schwanz. Dazu ein spitzer Schnabel.</translation>
         </message>
         <message>
             <source>Add the wing, a long leaf shape on the body, and a dark eye with a tiny white spot. Draw the branch under the bird.</source>
             <extracomment>Page 126: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne den Flügel, eine lange Blattform auf dem Körper, und ein dunkles Auge mit einem winzigen weißen Fleck. Zeichne den Ast unter den Vogel.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw two short legs down to the branch, with toes curling over it. Pick the green for a twig with two leaves.</source>
             <extracomment>Page 127: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Zeichne zwei kurze Beine bis zum Ast, die Zehen um ihn gebogen. Nimm Grün für einen Zweig mit zwei Blättern.</translation>
         </message>
         <message>
             <source>Pick the dark blue for feather lines on the wing and tail, and little curves on the chest. Last, in black, a line on the beak and marks of bark on the branch.</source>
             <extracomment>Page 128: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nimm Dunkelblau für Federlinien auf Flügel und Schwanz und kleine Bögen auf der Brust. Zum Schluss in Schwarz: ein Strich am Schnabel und Rinde am Ast.</translation>
         </message>
         <message>
             <source>the wide oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das breite Oval</translation>
         </message>
         <message>
             <source>the circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Kreis</translation>
         </message>
         <message>
             <source>the long line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die lange Linie</translation>
         </message>
         <message>
             <source>the short line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die kurze Linie</translation>
         </message>
         <message>
             <source>the outline</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Umriss</translation>
         </message>
         <message>
             <source>the beak</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Schnabel</translation>
         </message>
         <message>
             <source>the wing</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Flügel</translation>
         </message>
         <message>
             <source>the eye</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Auge</translation>
         </message>
         <message>
             <source>the branch</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Ast</translation>
         </message>
         <message>
             <source>the legs</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Beine</translation>
         </message>
         <message>
             <source>the toes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Zehen</translation>
         </message>
         <message>
             <source>the twig</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Zweig</translation>
         </message>
         <message>
             <source>the leaves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Blätter</translation>
         </message>
         <message>
             <source>the feather lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Federlinien</translation>
         </message>
         <message>
             <source>the curves on the chest</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Bögen auf der Brust</translation>
         </message>
         <message>
             <source>the line on the beak</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Strich am Schnabel</translation>
         </message>
         <message>
             <source>the bark</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Rinde</translation>
         </message>
     </context>
     <context>

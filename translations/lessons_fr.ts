@@ -2360,112 +2360,112 @@
         <message>
             <source>Today: a bird. With a thin pen, draw light guides: a wide oval for the body, a circle above its right end for the head, a long line for the branch and a short one for the tail.</source>
             <extracomment>Page 124: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui, un oiseau. Avec un stylo fin, trace des guides légers : un large ovale pour le corps, un rond au-dessus de son bout droit pour la tête, une longue ligne pour la branche et une courte pour la queue.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the outline around the shapes with the Pen: a round head, a soft belly and a long tail. Add a pointed beak.</source>
             <extracomment>Page 125: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Avec le Stylo, fais le contour autour des formes : une tête ronde, un ventre tout doux et une longue queue. Ajoute un bec pointu.</translation>
         </message>
         <message>
             <source>Add the wing, a long leaf shape on the body, and a dark eye with a tiny white spot. Draw the branch under the bird.</source>
             <extracomment>Page 126: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ajoute l’aile, une longue forme de feuille sur le corps, et un œil foncé avec un tout petit point blanc. Dessine la branche sous l’oiseau.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw two short legs down to the branch, with toes curling over it. Pick the green for a twig with two leaves.</source>
             <extracomment>Page 127: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Dessine deux pattes courtes jusqu’à la branche, avec des doigts qui s’enroulent autour. Prends le vert pour une brindille avec deux feuilles.</translation>
         </message>
         <message>
             <source>Pick the dark blue for feather lines on the wing and tail, and little curves on the chest. Last, in black, a line on the beak and marks of bark on the branch.</source>
             <extracomment>Page 128: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Prends le bleu foncé pour des plumes sur l’aile et la queue, et des petites courbes sur la poitrine. Pour finir, en noir, un trait sur le bec et l’écorce de la branche.</translation>
         </message>
         <message>
             <source>the wide oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le large ovale</translation>
         </message>
         <message>
             <source>the circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le rond</translation>
         </message>
         <message>
             <source>the long line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la longue ligne</translation>
         </message>
         <message>
             <source>the short line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne courte</translation>
         </message>
         <message>
             <source>the outline</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le contour</translation>
         </message>
         <message>
             <source>the beak</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le bec</translation>
         </message>
         <message>
             <source>the wing</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’aile</translation>
         </message>
         <message>
             <source>the eye</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’œil</translation>
         </message>
         <message>
             <source>the branch</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la branche</translation>
         </message>
         <message>
             <source>the legs</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les pattes</translation>
         </message>
         <message>
             <source>the toes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les doigts</translation>
         </message>
         <message>
             <source>the twig</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la brindille</translation>
         </message>
         <message>
             <source>the leaves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les feuilles</translation>
         </message>
         <message>
             <source>the feather lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les plumes</translation>
         </message>
         <message>
             <source>the curves on the chest</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les courbes sur la poitrine</translation>
         </message>
         <message>
             <source>the line on the beak</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le trait sur le bec</translation>
         </message>
         <message>
             <source>the bark</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’écorce</translation>
         </message>
     </context>
     <context>
