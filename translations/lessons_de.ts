@@ -2473,107 +2473,107 @@
         <message>
             <source>Today: a car. Use the Oval tool for two wheels and a sun. With a thin pen, draw light guides: a long box on the wheels, a round roof on top.</source>
             <extracomment>Page 129: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: ein Auto. Nimm das Oval für zwei Räder und eine Sonne. Zeichne mit dünnem Stift leichte Hilfslinien: einen langen Kasten auf den Rädern, oben ein rundes Dach.</translation>
         </message>
         <message>
             <source>Press the + button. Go round the shapes with the Pen: a round roof, a short bonnet and arches over the wheels. Add a cloud in the sky.</source>
             <extracomment>Page 130: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Fahr mit dem Stift um die Formen: ein rundes Dach, eine kurze Motorhaube und Bögen über den Rädern. Dazu eine Wolke am Himmel.</translation>
         </message>
         <message>
             <source>Oval tool: a small circle with a dark dot in each wheel. Line tool: the road, with stripes on it. Pen: rays round the sun.</source>
             <extracomment>Page 131: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Oval: ein kleiner Kreis mit dunklem Punkt in jedem Rad. Linie: die Straße mit Streifen darauf. Stift: Strahlen um die Sonne.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw two windows under the roof and the door below the big one, with a small handle.</source>
             <extracomment>Page 132: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Zeichne zwei Fenster unter das Dach und unter das große die Tür mit einem kleinen Griff.</translation>
         </message>
         <message>
             <source>Add the bumpers and a line along the side. Last, colour in the lights: the front one orange, the back one red.</source>
             <extracomment>Page 133: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne die Stoßstangen und eine Linie an der Seite entlang. Zum Schluss mal die Lichter aus: vorne Orange, hinten Rot.</translation>
         </message>
         <message>
             <source>the wheels</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Räder</translation>
         </message>
         <message>
             <source>the sun</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Sonne</translation>
         </message>
         <message>
             <source>the long box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der lange Kasten</translation>
         </message>
         <message>
             <source>the round roof</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das runde Dach</translation>
         </message>
         <message>
             <source>the roof</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Dach</translation>
         </message>
         <message>
             <source>the cloud</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Wolke</translation>
         </message>
         <message>
             <source>the small circles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die kleinen Kreise</translation>
         </message>
         <message>
             <source>the road</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Straße</translation>
         </message>
         <message>
             <source>the rays</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Strahlen</translation>
         </message>
         <message>
             <source>the windows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Fenster</translation>
         </message>
         <message>
             <source>the door</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Tür</translation>
         </message>
         <message>
             <source>the handle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Griff</translation>
         </message>
         <message>
             <source>the bumpers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Stoßstangen</translation>
         </message>
         <message>
             <source>the line along the side</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linie an der Seite</translation>
         </message>
         <message>
             <source>the front light</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Licht vorne</translation>
         </message>
         <message>
             <source>the back light</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Licht hinten</translation>
         </message>
     </context>
     <context>

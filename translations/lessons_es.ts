@@ -2473,107 +2473,107 @@
         <message>
             <source>Today: a car. Use the Oval tool for two wheels and a sun. With a thin pen, draw light guides: a long box on the wheels, a round roof on top.</source>
             <extracomment>Page 129: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy, un coche. Con la herramienta Óvalo, haz dos ruedas y un sol. Con un lápiz fino, dibuja guías suaves: una caja larga sobre las ruedas y un techo redondo arriba.</translation>
         </message>
         <message>
             <source>Press the + button. Go round the shapes with the Pen: a round roof, a short bonnet and arches over the wheels. Add a cloud in the sky.</source>
             <extracomment>Page 130: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Repasa las formas con el Lápiz: un techo redondo, un capó corto y arcos sobre las ruedas. Añade una nube en el cielo.</translation>
         </message>
         <message>
             <source>Oval tool: a small circle with a dark dot in each wheel. Line tool: the road, with stripes on it. Pen: rays round the sun.</source>
             <extracomment>Page 131: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Óvalo: un círculo pequeño con un punto oscuro en cada rueda. Línea: la carretera, con rayas. Lápiz: rayos alrededor del sol.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw two windows under the roof and the door below the big one, with a small handle.</source>
             <extracomment>Page 132: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Dibuja dos ventanas bajo el techo y la puerta debajo de la grande, con una manilla pequeña.</translation>
         </message>
         <message>
             <source>Add the bumpers and a line along the side. Last, colour in the lights: the front one orange, the back one red.</source>
             <extracomment>Page 133: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Añade los parachoques y una línea a lo largo del lado. Al final, colorea las luces: la de delante naranja, la de atrás roja.</translation>
         </message>
         <message>
             <source>the wheels</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las ruedas</translation>
         </message>
         <message>
             <source>the sun</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el sol</translation>
         </message>
         <message>
             <source>the long box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la caja larga</translation>
         </message>
         <message>
             <source>the round roof</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el techo redondo</translation>
         </message>
         <message>
             <source>the roof</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el techo</translation>
         </message>
         <message>
             <source>the cloud</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la nube</translation>
         </message>
         <message>
             <source>the small circles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los círculos pequeños</translation>
         </message>
         <message>
             <source>the road</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la carretera</translation>
         </message>
         <message>
             <source>the rays</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los rayos</translation>
         </message>
         <message>
             <source>the windows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las ventanas</translation>
         </message>
         <message>
             <source>the door</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la puerta</translation>
         </message>
         <message>
             <source>the handle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la manilla</translation>
         </message>
         <message>
             <source>the bumpers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los parachoques</translation>
         </message>
         <message>
             <source>the line along the side</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea del lado</translation>
         </message>
         <message>
             <source>the front light</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la luz de delante</translation>
         </message>
         <message>
             <source>the back light</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la luz de atrás</translation>
         </message>
     </context>
     <context>

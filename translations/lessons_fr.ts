@@ -2473,107 +2473,107 @@
         <message>
             <source>Today: a car. Use the Oval tool for two wheels and a sun. With a thin pen, draw light guides: a long box on the wheels, a round roof on top.</source>
             <extracomment>Page 129: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui, une voiture. Avec l’outil Ovale, fais deux roues et un soleil. Avec un stylo fin, trace des guides légers : une longue boîte sur les roues, un toit rond dessus.</translation>
         </message>
         <message>
             <source>Press the + button. Go round the shapes with the Pen: a round roof, a short bonnet and arches over the wheels. Add a cloud in the sky.</source>
             <extracomment>Page 130: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Repasse autour des formes avec le Stylo : un toit rond, un capot court et des arches au-dessus des roues. Ajoute un nuage dans le ciel.</translation>
         </message>
         <message>
             <source>Oval tool: a small circle with a dark dot in each wheel. Line tool: the road, with stripes on it. Pen: rays round the sun.</source>
             <extracomment>Page 131: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Outil Ovale : un petit rond avec un point foncé dans chaque roue. Outil Trait : la route, avec des bandes. Stylo : des rayons autour du soleil.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw two windows under the roof and the door below the big one, with a small handle.</source>
             <extracomment>Page 132: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Dessine deux fenêtres sous le toit et la portière sous la grande, avec une petite poignée.</translation>
         </message>
         <message>
             <source>Add the bumpers and a line along the side. Last, colour in the lights: the front one orange, the back one red.</source>
             <extracomment>Page 133: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ajoute les pare-chocs et une ligne le long du côté. Pour finir, colorie les phares : celui de devant en orange, celui de derrière en rouge.</translation>
         </message>
         <message>
             <source>the wheels</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les roues</translation>
         </message>
         <message>
             <source>the sun</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le soleil</translation>
         </message>
         <message>
             <source>the long box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la longue boîte</translation>
         </message>
         <message>
             <source>the round roof</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le toit rond</translation>
         </message>
         <message>
             <source>the roof</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le toit</translation>
         </message>
         <message>
             <source>the cloud</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le nuage</translation>
         </message>
         <message>
             <source>the small circles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les petits ronds</translation>
         </message>
         <message>
             <source>the road</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la route</translation>
         </message>
         <message>
             <source>the rays</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les rayons</translation>
         </message>
         <message>
             <source>the windows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les fenêtres</translation>
         </message>
         <message>
             <source>the door</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la portière</translation>
         </message>
         <message>
             <source>the handle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la poignée</translation>
         </message>
         <message>
             <source>the bumpers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les pare-chocs</translation>
         </message>
         <message>
             <source>the line along the side</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne sur le côté</translation>
         </message>
         <message>
             <source>the front light</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le phare avant</translation>
         </message>
         <message>
             <source>the back light</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le feu arrière</translation>
         </message>
     </context>
     <context>
