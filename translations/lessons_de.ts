@@ -2581,127 +2581,127 @@
         <message>
             <source>Today: a boy. With a thin pen, draw light guides: a circle for the head, a centre line, a small box for the body, and stick lines for the arms and legs. One arm waves.</source>
             <extracomment>Page 134: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: ein Junge. Zeichne mit dünnem Stift leichte Hilfslinien: einen Kreis als Kopf, eine Mittellinie, einen kleinen Kasten als Körper und Striche für Arme und Beine. Ein Arm winkt.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the face round the circle with the Pen, two ears and spiky hair. Add two dark eyes with eyebrows.</source>
             <extracomment>Page 135: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne mit dem Stift das Gesicht um den Kreis, zwei Ohren und stachelige Haare. Dazu zwei dunkle Augen mit Augenbrauen.</translation>
         </message>
         <message>
             <source>Draw a short neck and his T-shirt, with one sleeve up and a stripe across. Add round hands with the Oval tool, then the arms.</source>
             <extracomment>Page 136: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne einen kurzen Hals und sein T-Shirt, einen Ärmel hoch, mit einem Streifen quer darüber. Mit dem Oval runde Hände, dann die Arme.</translation>
         </message>
         <message>
             <source>Now the shorts, and the legs down to two big shoes. Use the Oval tool for a ball right by his foot. Draw the ground with the Line tool.</source>
             <extracomment>Page 137: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jetzt die kurze Hose und die Beine bis zu zwei großen Schuhen. Nimm das Oval für einen Ball direkt an seinem Fuß. Zeichne den Boden mit der Linie.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Give him a nose and a big smile, and draw a patch on the ball. Last, pick the brown for freckles.</source>
             <extracomment>Page 138: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Gib ihm eine Nase und ein breites Lächeln und zeichne einen Flicken auf den Ball. Zum Schluss nimm Braun für Sommersprossen.</translation>
         </message>
         <message>
             <source>the circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Kreis</translation>
         </message>
         <message>
             <source>the centre line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Mittellinie</translation>
         </message>
         <message>
             <source>the small box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der kleine Kasten</translation>
         </message>
         <message>
             <source>the arms and legs</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Arme und Beine</translation>
         </message>
         <message>
             <source>the face</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Gesicht</translation>
         </message>
         <message>
             <source>the ears</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Ohren</translation>
         </message>
         <message>
             <source>the hair</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Haare</translation>
         </message>
         <message>
             <source>the eyes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Augen</translation>
         </message>
         <message>
             <source>the neck</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Hals</translation>
         </message>
         <message>
             <source>the T-shirt</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das T-Shirt</translation>
         </message>
         <message>
             <source>the hands</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Hände</translation>
         </message>
         <message>
             <source>the arms</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Arme</translation>
         </message>
         <message>
             <source>the shorts</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die kurze Hose</translation>
         </message>
         <message>
             <source>the legs</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Beine</translation>
         </message>
         <message>
             <source>the ball</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Ball</translation>
         </message>
         <message>
             <source>the ground</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Boden</translation>
         </message>
         <message>
             <source>the nose</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Nase</translation>
         </message>
         <message>
             <source>the smile</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Lächeln</translation>
         </message>
         <message>
             <source>the patch</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Flicken</translation>
         </message>
         <message>
             <source>the freckles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Sommersprossen</translation>
         </message>
     </context>
     <context>

@@ -2581,127 +2581,127 @@
         <message>
             <source>Today: a boy. With a thin pen, draw light guides: a circle for the head, a centre line, a small box for the body, and stick lines for the arms and legs. One arm waves.</source>
             <extracomment>Page 134: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy, un niño. Con un lápiz fino, dibuja guías suaves: un círculo para la cabeza, una línea central, una cajita para el cuerpo y palitos para los brazos y las piernas. Un brazo saluda.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the face round the circle with the Pen, two ears and spiky hair. Add two dark eyes with eyebrows.</source>
             <extracomment>Page 135: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Con el Lápiz, dibuja la cara alrededor del círculo, dos orejas y el pelo de punta. Añade dos ojos oscuros con cejas.</translation>
         </message>
         <message>
             <source>Draw a short neck and his T-shirt, with one sleeve up and a stripe across. Add round hands with the Oval tool, then the arms.</source>
             <extracomment>Page 136: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja un cuello corto y su camiseta, con una manga hacia arriba y una raya de lado a lado. Añade manos redondas con la herramienta Óvalo y luego los brazos.</translation>
         </message>
         <message>
             <source>Now the shorts, and the legs down to two big shoes. Use the Oval tool for a ball right by his foot. Draw the ground with the Line tool.</source>
             <extracomment>Page 137: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ahora los pantalones cortos y las piernas hasta dos zapatos grandes. Usa la herramienta Óvalo para una pelota junto a su pie. Dibuja el suelo con la herramienta Línea.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Give him a nose and a big smile, and draw a patch on the ball. Last, pick the brown for freckles.</source>
             <extracomment>Page 138: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Ponle una nariz y una gran sonrisa, y dibuja un parche en la pelota. Al final, elige el marrón para las pecas.</translation>
         </message>
         <message>
             <source>the circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el círculo</translation>
         </message>
         <message>
             <source>the centre line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea central</translation>
         </message>
         <message>
             <source>the small box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la cajita</translation>
         </message>
         <message>
             <source>the arms and legs</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los brazos y las piernas</translation>
         </message>
         <message>
             <source>the face</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la cara</translation>
         </message>
         <message>
             <source>the ears</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las orejas</translation>
         </message>
         <message>
             <source>the hair</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el pelo</translation>
         </message>
         <message>
             <source>the eyes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los ojos</translation>
         </message>
         <message>
             <source>the neck</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el cuello</translation>
         </message>
         <message>
             <source>the T-shirt</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la camiseta</translation>
         </message>
         <message>
             <source>the hands</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las manos</translation>
         </message>
         <message>
             <source>the arms</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los brazos</translation>
         </message>
         <message>
             <source>the shorts</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los pantalones cortos</translation>
         </message>
         <message>
             <source>the legs</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las piernas</translation>
         </message>
         <message>
             <source>the ball</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la pelota</translation>
         </message>
         <message>
             <source>the ground</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el suelo</translation>
         </message>
         <message>
             <source>the nose</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la nariz</translation>
         </message>
         <message>
             <source>the smile</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la sonrisa</translation>
         </message>
         <message>
             <source>the patch</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el parche</translation>
         </message>
         <message>
             <source>the freckles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las pecas</translation>
         </message>
     </context>
     <context>

@@ -2581,127 +2581,127 @@
         <message>
             <source>Today: a boy. With a thin pen, draw light guides: a circle for the head, a centre line, a small box for the body, and stick lines for the arms and legs. One arm waves.</source>
             <extracomment>Page 134: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui, un garçon. Avec un stylo fin, trace des guides légers : un rond pour la tête, une ligne au milieu, une petite boîte pour le corps et des traits pour les bras et les jambes. Un bras fait coucou.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the face round the circle with the Pen, two ears and spiky hair. Add two dark eyes with eyebrows.</source>
             <extracomment>Page 135: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Avec le Stylo, dessine le visage autour du rond, deux oreilles et des cheveux en pics. Ajoute deux yeux foncés avec des sourcils.</translation>
         </message>
         <message>
             <source>Draw a short neck and his T-shirt, with one sleeve up and a stripe across. Add round hands with the Oval tool, then the arms.</source>
             <extracomment>Page 136: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine un cou court et son tee-shirt, avec une manche levée et une rayure en travers. Fais des mains rondes avec l’outil Ovale, puis les bras.</translation>
         </message>
         <message>
             <source>Now the shorts, and the legs down to two big shoes. Use the Oval tool for a ball right by his foot. Draw the ground with the Line tool.</source>
             <extracomment>Page 137: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Maintenant le short, et les jambes jusqu’à deux grosses chaussures. Avec l’outil Ovale, fais un ballon tout près de son pied. Trace le sol avec l’outil Trait.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Give him a nose and a big smile, and draw a patch on the ball. Last, pick the brown for freckles.</source>
             <extracomment>Page 138: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Donne-lui un nez et un grand sourire, et dessine une tache sur le ballon. Pour finir, prends le marron pour des taches de rousseur.</translation>
         </message>
         <message>
             <source>the circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le rond</translation>
         </message>
         <message>
             <source>the centre line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne du milieu</translation>
         </message>
         <message>
             <source>the small box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la petite boîte</translation>
         </message>
         <message>
             <source>the arms and legs</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les bras et les jambes</translation>
         </message>
         <message>
             <source>the face</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le visage</translation>
         </message>
         <message>
             <source>the ears</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les oreilles</translation>
         </message>
         <message>
             <source>the hair</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les cheveux</translation>
         </message>
         <message>
             <source>the eyes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les yeux</translation>
         </message>
         <message>
             <source>the neck</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le cou</translation>
         </message>
         <message>
             <source>the T-shirt</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le tee-shirt</translation>
         </message>
         <message>
             <source>the hands</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les mains</translation>
         </message>
         <message>
             <source>the arms</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les bras</translation>
         </message>
         <message>
             <source>the shorts</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le short</translation>
         </message>
         <message>
             <source>the legs</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les jambes</translation>
         </message>
         <message>
             <source>the ball</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le ballon</translation>
         </message>
         <message>
             <source>the ground</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le sol</translation>
         </message>
         <message>
             <source>the nose</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le nez</translation>
         </message>
         <message>
             <source>the smile</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le sourire</translation>
         </message>
         <message>
             <source>the patch</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la tache du ballon</translation>
         </message>
         <message>
             <source>the freckles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les taches de rousseur</translation>
         </message>
     </context>
     <context>
