@@ -2709,122 +2709,122 @@
         <message>
             <source>Today: a fence going far away. With a thin pen, draw light guides: a flat line with a dot, two lines from the dot and an upright line.</source>
             <extracomment>Page 139: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: ein Zaun, der weit weg führt. Zeichne mit dünnem Stift leichte Hilfslinien: eine flache Linie mit einem Punkt, zwei Linien vom Punkt aus und eine senkrechte Linie.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the first picket at the front: tall and wide, with a pointed top. Then the last one, small and thin, near the dot.</source>
             <extracomment>Page 140: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne die erste Latte vorne: hoch und breit, oben spitz. Dann die letzte, klein und dünn, nah am Punkt.</translation>
         </message>
         <message>
             <source>Fill in the pickets between them, from the top line to the foot line. They get thinner and closer as they go back.</source>
             <extracomment>Page 141: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Füll die Latten dazwischen ein, von der oberen bis zur unteren Linie. Nach hinten werden sie dünner und rücken enger zusammen.</translation>
         </message>
         <message>
             <source>Give every picket a pointed top, like a little roof. Use the Oval tool for a sun in the sky, and add its rays.</source>
             <extracomment>Page 142: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gib jeder Latte oben eine Spitze, wie ein kleines Dach. Nimm das Oval für eine Sonne am Himmel und zeichne ihre Strahlen.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw the rails: short bits in the gaps. Add a ground line and a bush at the far end.</source>
             <extracomment>Page 143: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Zeichne die Querbretter: kurze Stücke in den Lücken. Dazu eine Bodenlinie und ganz hinten einen Busch.</translation>
         </message>
         <message>
             <source>Add a nail where each rail meets a picket. Pick the pink for two flowers in front: Pen petals round a filled-in middle.</source>
             <extracomment>Page 144: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Setz einen Nagel, wo ein Querbrett eine Latte trifft. Nimm Rosa für zwei Blumen vorne: Blütenblätter mit dem Stift um eine ausgemalte Mitte.</translation>
         </message>
         <message>
             <source>Pick the black and press the - button for wood grain on the big pickets. Last, pick the green for grass along the foot and stems with leaves.</source>
             <extracomment>Page 145: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nimm Schwarz und drück auf - für die Holzmaserung der großen Latten. Zum Schluss nimm Grün für Gras unten am Zaun und Stängel mit Blättern.</translation>
         </message>
         <message>
             <source>the flat line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die flache Linie</translation>
         </message>
         <message>
             <source>the two lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die zwei Linien</translation>
         </message>
         <message>
             <source>the upright line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die senkrechte Linie</translation>
         </message>
         <message>
             <source>the first picket</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die erste Latte</translation>
         </message>
         <message>
             <source>the last one</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die letzte Latte</translation>
         </message>
         <message>
             <source>the pickets</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Latten</translation>
         </message>
         <message>
             <source>the pointed tops</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Spitzen</translation>
         </message>
         <message>
             <source>the sun</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Sonne</translation>
         </message>
         <message>
             <source>the rays</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Strahlen</translation>
         </message>
         <message>
             <source>the rails</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Querbretter</translation>
         </message>
         <message>
             <source>the ground line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Bodenlinie</translation>
         </message>
         <message>
             <source>the bush</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Busch</translation>
         </message>
         <message>
             <source>the nails</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Nägel</translation>
         </message>
         <message>
             <source>the flowers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Blumen</translation>
         </message>
         <message>
             <source>the wood grain</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Holzmaserung</translation>
         </message>
         <message>
             <source>the grass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Gras</translation>
         </message>
         <message>
             <source>the stems</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Stängel</translation>
         </message>
     </context>
     <context>

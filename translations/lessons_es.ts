@@ -2709,122 +2709,122 @@
         <message>
             <source>Today: a fence going far away. With a thin pen, draw light guides: a flat line with a dot, two lines from the dot and an upright line.</source>
             <extracomment>Page 139: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy, una valla que se va a lo lejos. Con un lápiz fino, dibuja guías suaves: una línea plana con un punto, dos líneas que salen del punto y una línea de pie.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the first picket at the front: tall and wide, with a pointed top. Then the last one, small and thin, near the dot.</source>
             <extracomment>Page 140: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Dibuja la primera tabla delante: alta y ancha, con punta arriba. Luego la última, pequeña y fina, cerca del punto.</translation>
         </message>
         <message>
             <source>Fill in the pickets between them, from the top line to the foot line. They get thinner and closer as they go back.</source>
             <extracomment>Page 141: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rellena las tablas que van entre ellas, de la línea de arriba a la de abajo. Son más finas y más juntas cuanto más lejos están.</translation>
         </message>
         <message>
             <source>Give every picket a pointed top, like a little roof. Use the Oval tool for a sun in the sky, and add its rays.</source>
             <extracomment>Page 142: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dale a cada tabla una punta arriba, como un tejadito. Usa la herramienta Óvalo para un sol en el cielo y añade sus rayos.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw the rails: short bits in the gaps. Add a ground line and a bush at the far end.</source>
             <extracomment>Page 143: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borra las guías con la Goma. Dibuja los travesaños: trocitos en los huecos. Añade una línea de suelo y un arbusto al fondo del todo.</translation>
         </message>
         <message>
             <source>Add a nail where each rail meets a picket. Pick the pink for two flowers in front: Pen petals round a filled-in middle.</source>
             <extracomment>Page 144: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pon un clavo donde cada travesaño toca una tabla. Elige el rosa para dos flores delante: pétalos con el Lápiz alrededor de un centro pintado.</translation>
         </message>
         <message>
             <source>Pick the black and press the - button for wood grain on the big pickets. Last, pick the green for grass along the foot and stems with leaves.</source>
             <extracomment>Page 145: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elige el negro y pulsa - para las vetas de la madera en las tablas grandes. Al final, elige el verde para hierba al pie y tallos con hojas.</translation>
         </message>
         <message>
             <source>the flat line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea plana</translation>
         </message>
         <message>
             <source>the two lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las dos líneas</translation>
         </message>
         <message>
             <source>the upright line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea de pie</translation>
         </message>
         <message>
             <source>the first picket</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la primera tabla</translation>
         </message>
         <message>
             <source>the last one</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la última tabla</translation>
         </message>
         <message>
             <source>the pickets</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las tablas</translation>
         </message>
         <message>
             <source>the pointed tops</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las puntas</translation>
         </message>
         <message>
             <source>the sun</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el sol</translation>
         </message>
         <message>
             <source>the rays</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los rayos</translation>
         </message>
         <message>
             <source>the rails</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los travesaños</translation>
         </message>
         <message>
             <source>the ground line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea de suelo</translation>
         </message>
         <message>
             <source>the bush</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el arbusto</translation>
         </message>
         <message>
             <source>the nails</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los clavos</translation>
         </message>
         <message>
             <source>the flowers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las flores</translation>
         </message>
         <message>
             <source>the wood grain</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las vetas de la madera</translation>
         </message>
         <message>
             <source>the grass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la hierba</translation>
         </message>
         <message>
             <source>the stems</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los tallos</translation>
         </message>
     </context>
     <context>

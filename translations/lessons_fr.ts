@@ -2709,122 +2709,122 @@
         <message>
             <source>Today: a fence going far away. With a thin pen, draw light guides: a flat line with a dot, two lines from the dot and an upright line.</source>
             <extracomment>Page 139: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui, une palissade qui s’en va au loin. Avec un stylo fin, trace des guides légers : une ligne plate avec un point, deux lignes qui partent du point et une ligne debout.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the first picket at the front: tall and wide, with a pointed top. Then the last one, small and thin, near the dot.</source>
             <extracomment>Page 140: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Dessine la première planche devant : haute et large, avec le haut pointu. Puis la dernière, petite et fine, près du point.</translation>
         </message>
         <message>
             <source>Fill in the pickets between them, from the top line to the foot line. They get thinner and closer as they go back.</source>
             <extracomment>Page 141: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ajoute les planches entre les deux, de la ligne du haut à celle du bas. Elles deviennent plus fines et plus serrées en s’éloignant.</translation>
         </message>
         <message>
             <source>Give every picket a pointed top, like a little roof. Use the Oval tool for a sun in the sky, and add its rays.</source>
             <extracomment>Page 142: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Donne à chaque planche un haut pointu, comme un petit toit. Avec l’outil Ovale, fais un soleil dans le ciel, puis ses rayons.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw the rails: short bits in the gaps. Add a ground line and a bush at the far end.</source>
             <extracomment>Page 143: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Efface les guides avec la Gomme. Dessine les traverses : des petits bouts dans les trous. Ajoute une ligne de sol et un buisson tout au fond.</translation>
         </message>
         <message>
             <source>Add a nail where each rail meets a picket. Pick the pink for two flowers in front: Pen petals round a filled-in middle.</source>
             <extracomment>Page 144: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mets un clou là où chaque traverse touche une planche. Prends le rose pour deux fleurs devant : des pétales au Stylo autour d’un cœur colorié.</translation>
         </message>
         <message>
             <source>Pick the black and press the - button for wood grain on the big pickets. Last, pick the green for grass along the foot and stems with leaves.</source>
             <extracomment>Page 145: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Prends le noir et appuie sur - pour les veines du bois des grandes planches. Pour finir, prends le vert pour l’herbe en bas et des tiges avec des feuilles.</translation>
         </message>
         <message>
             <source>the flat line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne plate</translation>
         </message>
         <message>
             <source>the two lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les deux lignes</translation>
         </message>
         <message>
             <source>the upright line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne debout</translation>
         </message>
         <message>
             <source>the first picket</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la première planche</translation>
         </message>
         <message>
             <source>the last one</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la dernière planche</translation>
         </message>
         <message>
             <source>the pickets</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les planches</translation>
         </message>
         <message>
             <source>the pointed tops</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les hauts pointus</translation>
         </message>
         <message>
             <source>the sun</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le soleil</translation>
         </message>
         <message>
             <source>the rays</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les rayons</translation>
         </message>
         <message>
             <source>the rails</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les traverses</translation>
         </message>
         <message>
             <source>the ground line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne de sol</translation>
         </message>
         <message>
             <source>the bush</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le buisson</translation>
         </message>
         <message>
             <source>the nails</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les clous</translation>
         </message>
         <message>
             <source>the flowers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les fleurs</translation>
         </message>
         <message>
             <source>the wood grain</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les veines du bois</translation>
         </message>
         <message>
             <source>the grass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’herbe</translation>
         </message>
         <message>
             <source>the stems</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les tiges</translation>
         </message>
     </context>
     <context>
