@@ -2832,117 +2832,117 @@
         <message>
             <source>Today: a tunnel. Every line going in points to one dot. With a thin pen, draw light guides: a flat line with a dot, a big box, and lines from its corners to the dot.</source>
             <extracomment>Page 146: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: ein Tunnel. Jede Linie, die hineinführt, zeigt auf einen Punkt. Zeichne mit dünnem Stift leichte Hilfslinien: eine flache Linie mit Punkt, einen großen Kasten und Linien von seinen Ecken zum Punkt.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the mouth of the tunnel inside the box: two straight walls and a big round arch on top.</source>
             <extracomment>Page 147: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne die Öffnung des Tunnels in den Kasten: zwei gerade Wände und oben einen großen runden Bogen.</translation>
         </message>
         <message>
             <source>Draw a much smaller arch near the dot: the far end. Join the feet of the two arches with lines that run to the dot.</source>
             <extracomment>Page 148: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne einen viel kleineren Bogen nah am Punkt: das hintere Ende. Verbinde die Füße der zwei Bögen mit Linien, die zum Punkt laufen.</translation>
         </message>
         <message>
             <source>Add three arches in between, each one smaller as it goes back. The gaps between them get smaller too.</source>
             <extracomment>Page 149: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne drei Bögen dazwischen, jeder nach hinten kleiner. Auch die Abstände zwischen ihnen werden kleiner.</translation>
         </message>
         <message>
             <source>Draw the railway: two rails made of double lines that run to the dot. Cross them with sleepers that get closer together far away.</source>
             <extracomment>Page 150: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne die Gleise: zwei Schienen aus Doppellinien, die zum Punkt laufen. Kreuze sie mit Schwellen, die weiter hinten enger liegen.</translation>
         </message>
         <message>
             <source>Draw a bigger arch around the mouth, down to the ground on both sides, and divide it into stones. Then add the hill and the ground.</source>
             <extracomment>Page 151: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne einen größeren Bogen um die Öffnung, auf beiden Seiten bis zum Boden, und teile ihn in Steine. Dann kommen Hügel und Boden dazu.</translation>
         </message>
         <message>
             <source>Add a few lines on the inside walls that point to the dot. Then rub out the guides with the Eraser. Last, pick the green for some grass. Your tunnel is done!</source>
             <extracomment>Page 152: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne ein paar Linien an die Innenwände, die zum Punkt zeigen. Radiere dann die Hilfslinien mit dem Radierer weg. Zum Schluss nimm Grün für etwas Gras. Dein Tunnel ist fertig!</translation>
         </message>
         <message>
             <source>the flat line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die flache Linie</translation>
         </message>
         <message>
             <source>the dot</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Punkt</translation>
         </message>
         <message>
             <source>the big box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der große Kasten</translation>
         </message>
         <message>
             <source>the lines to the dot</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linien zum Punkt</translation>
         </message>
         <message>
             <source>the mouth</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Öffnung</translation>
         </message>
         <message>
             <source>the smaller arch</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der kleinere Bogen</translation>
         </message>
         <message>
             <source>the lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linien</translation>
         </message>
         <message>
             <source>the three arches</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die drei Bögen</translation>
         </message>
         <message>
             <source>the rails</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Schienen</translation>
         </message>
         <message>
             <source>the sleepers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Schwellen</translation>
         </message>
         <message>
             <source>the bigger arch</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der größere Bogen</translation>
         </message>
         <message>
             <source>the stones</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Steine</translation>
         </message>
         <message>
             <source>the hill</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Hügel</translation>
         </message>
         <message>
             <source>the ground</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Boden</translation>
         </message>
         <message>
             <source>the lines on the walls</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linien an den Wänden</translation>
         </message>
         <message>
             <source>the grass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Gras</translation>
         </message>
     </context>
     <context>

@@ -2832,117 +2832,117 @@
         <message>
             <source>Today: a tunnel. Every line going in points to one dot. With a thin pen, draw light guides: a flat line with a dot, a big box, and lines from its corners to the dot.</source>
             <extracomment>Page 146: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hoy, un túnel. Cada línea que entra apunta a un punto. Con un lápiz fino, dibuja guías suaves: una línea plana con un punto, una caja grande y líneas de sus esquinas al punto.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the mouth of the tunnel inside the box: two straight walls and a big round arch on top.</source>
             <extracomment>Page 147: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsa +. Dibuja la boca del túnel dentro de la caja: dos paredes rectas y un gran arco redondo arriba.</translation>
         </message>
         <message>
             <source>Draw a much smaller arch near the dot: the far end. Join the feet of the two arches with lines that run to the dot.</source>
             <extracomment>Page 148: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja un arco mucho más pequeño cerca del punto: el final del túnel. Une los pies de los dos arcos con líneas que van al punto.</translation>
         </message>
         <message>
             <source>Add three arches in between, each one smaller as it goes back. The gaps between them get smaller too.</source>
             <extracomment>Page 149: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Añade tres arcos entre ellos, cada uno más pequeño hacia el fondo. Los huecos entre ellos también se hacen más pequeños.</translation>
         </message>
         <message>
             <source>Draw the railway: two rails made of double lines that run to the dot. Cross them with sleepers that get closer together far away.</source>
             <extracomment>Page 150: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja la vía: dos raíles de líneas dobles que van al punto. Crúzalos con traviesas que están más juntas a lo lejos.</translation>
         </message>
         <message>
             <source>Draw a bigger arch around the mouth, down to the ground on both sides, and divide it into stones. Then add the hill and the ground.</source>
             <extracomment>Page 151: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dibuja un arco más grande alrededor de la boca, hasta el suelo por los dos lados, y divídelo en piedras. Luego añade la colina y el suelo.</translation>
         </message>
         <message>
             <source>Add a few lines on the inside walls that point to the dot. Then rub out the guides with the Eraser. Last, pick the green for some grass. Your tunnel is done!</source>
             <extracomment>Page 152: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Añade unas líneas en las paredes de dentro que apunten al punto. Luego borra las guías con la Goma. Al final, elige el verde para un poco de hierba. ¡Tu túnel está hecho!</translation>
         </message>
         <message>
             <source>the flat line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la línea plana</translation>
         </message>
         <message>
             <source>the dot</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el punto</translation>
         </message>
         <message>
             <source>the big box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la caja grande</translation>
         </message>
         <message>
             <source>the lines to the dot</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las líneas al punto</translation>
         </message>
         <message>
             <source>the mouth</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la boca</translation>
         </message>
         <message>
             <source>the smaller arch</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el arco más pequeño</translation>
         </message>
         <message>
             <source>the lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las líneas</translation>
         </message>
         <message>
             <source>the three arches</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los tres arcos</translation>
         </message>
         <message>
             <source>the rails</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los raíles</translation>
         </message>
         <message>
             <source>the sleepers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las traviesas</translation>
         </message>
         <message>
             <source>the bigger arch</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el arco más grande</translation>
         </message>
         <message>
             <source>the stones</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las piedras</translation>
         </message>
         <message>
             <source>the hill</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la colina</translation>
         </message>
         <message>
             <source>the ground</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el suelo</translation>
         </message>
         <message>
             <source>the lines on the walls</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>las líneas de las paredes</translation>
         </message>
         <message>
             <source>the grass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la hierba</translation>
         </message>
     </context>
     <context>

@@ -2832,117 +2832,117 @@
         <message>
             <source>Today: a tunnel. Every line going in points to one dot. With a thin pen, draw light guides: a flat line with a dot, a big box, and lines from its corners to the dot.</source>
             <extracomment>Page 146: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aujourd’hui, un tunnel. Chaque ligne qui entre va vers un point. Avec un stylo fin, trace des guides légers : une ligne plate avec un point, une grande boîte, et des lignes de ses coins au point.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the mouth of the tunnel inside the box: two straight walls and a big round arch on top.</source>
             <extracomment>Page 147: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appuie sur +. Dessine l’entrée du tunnel dans la boîte : deux murs droits et une grande arche ronde en haut.</translation>
         </message>
         <message>
             <source>Draw a much smaller arch near the dot: the far end. Join the feet of the two arches with lines that run to the dot.</source>
             <extracomment>Page 148: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine une arche bien plus petite près du point, pour le fond du tunnel. Relie les pieds des deux arches par des lignes qui vont au point.</translation>
         </message>
         <message>
             <source>Add three arches in between, each one smaller as it goes back. The gaps between them get smaller too.</source>
             <extracomment>Page 149: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ajoute trois arches entre les deux, chacune plus petite en s’éloignant. Les espaces entre elles rapetissent aussi.</translation>
         </message>
         <message>
             <source>Draw the railway: two rails made of double lines that run to the dot. Cross them with sleepers that get closer together far away.</source>
             <extracomment>Page 150: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine la voie ferrée : deux rails en lignes doubles qui vont au point. Croise-les avec des traverses, plus serrées au loin.</translation>
         </message>
         <message>
             <source>Draw a bigger arch around the mouth, down to the ground on both sides, and divide it into stones. Then add the hill and the ground.</source>
             <extracomment>Page 151: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dessine une arche plus grande autour de l’entrée, jusqu’au sol des deux côtés, et partage-la en pierres. Puis ajoute la colline et le sol.</translation>
         </message>
         <message>
             <source>Add a few lines on the inside walls that point to the dot. Then rub out the guides with the Eraser. Last, pick the green for some grass. Your tunnel is done!</source>
             <extracomment>Page 152: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ajoute quelques lignes sur les murs du dedans, qui vont vers le point. Puis efface les guides avec la Gomme. Pour finir, prends le vert pour un peu d’herbe. Ton tunnel est fini !</translation>
         </message>
         <message>
             <source>the flat line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne plate</translation>
         </message>
         <message>
             <source>the dot</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le point</translation>
         </message>
         <message>
             <source>the big box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la grande boîte</translation>
         </message>
         <message>
             <source>the lines to the dot</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les lignes vers le point</translation>
         </message>
         <message>
             <source>the mouth</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’entrée</translation>
         </message>
         <message>
             <source>the smaller arch</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’arche plus petite</translation>
         </message>
         <message>
             <source>the lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les lignes</translation>
         </message>
         <message>
             <source>the three arches</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les trois arches</translation>
         </message>
         <message>
             <source>the rails</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les rails</translation>
         </message>
         <message>
             <source>the sleepers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les traverses</translation>
         </message>
         <message>
             <source>the bigger arch</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’arche plus grande</translation>
         </message>
         <message>
             <source>the stones</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les pierres</translation>
         </message>
         <message>
             <source>the hill</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la colline</translation>
         </message>
         <message>
             <source>the ground</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le sol</translation>
         </message>
         <message>
             <source>the lines on the walls</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>les lignes sur les murs</translation>
         </message>
         <message>
             <source>the grass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l’herbe</translation>
         </message>
     </context>
     <context>
