@@ -37,6 +37,7 @@ fuzz:
 # Every benchmark, then one line per budget: measured against its floor in
 # the same run, ok or MISS.
 bench: configure
+	@bash tools/install-deps.sh bench
 	@cmake --build --preset $(PRESET) --target benchmarks
 	@bash bench/run-all.sh $(BUILD)/bench
 

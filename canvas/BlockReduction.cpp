@@ -11,6 +11,12 @@
 
 #ifdef __SSE2__
 #include <emmintrin.h>
+// GCC and Clang on x86 compile single functions for newer instruction sets,
+// picked at run time; the build's own baseline stays SSE2.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define DOODLE_HAVE_AVX2_KERNEL 1
+#include <immintrin.h>
+#endif
 #endif
 
 namespace {
@@ -60,7 +66,8 @@ void averageRowPlain(const QRgb* r0, const QRgb* r1, const QRgb* r2, QRgb* dst, 
 // Four control pixels at a time. The three rows are summed per channel in
 // 16-bit lanes, then each block's three column sums; the division by nine,
 // rounded, is (s + 4) * 7282 >> 16, exact for every sum up to 9 x 255 + 4.
-inline __m128i columnSums(const QRgb* r0, const QRgb* r1, const QRgb* r2, __m128i& high)
+[[gnu::always_inline]] inline __m128i columnSums(const QRgb* r0, const QRgb* r1, const QRgb* r2,
+                                                 __m128i& high)
 {
     const __m128i zero = _mm_setzero_si128();
     const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r0));
@@ -73,12 +80,13 @@ inline __m128i columnSums(const QRgb* r0, const QRgb* r1, const QRgb* r2, __m128
 }
 
 // One 64-bit half of a (0 low, 1 high), then one of b.
-template <int FromA, int FromB> inline __m128i halves(__m128i a, __m128i b)
+template <int FromA, int FromB> [[gnu::always_inline]] inline __m128i halves(__m128i a, __m128i b)
 {
     return _mm_castpd_si128(_mm_shuffle_pd(_mm_castsi128_pd(a), _mm_castsi128_pd(b), FromA | (FromB << 1)));
 }
 
-void averageRow(const QRgb* r0, const QRgb* r1, const QRgb* r2, QRgb* dst, int width)
+[[gnu::always_inline]] inline void averageRowVector(const QRgb* r0, const QRgb* r1, const QRgb* r2, QRgb* dst,
+                                                    int width)
 {
     const __m128i four = _mm_set1_epi16(4);
     const __m128i reciprocal = _mm_set1_epi16(7282);
@@ -105,6 +113,30 @@ void averageRow(const QRgb* r0, const QRgb* r1, const QRgb* r2, QRgb* dst, int w
         r2 += 4 * S;
     }
     averageRowPlain(r0, r1, r2, dst + x, width - x);
+}
+
+void averageRowSse2(const QRgb* r0, const QRgb* r1, const QRgb* r2, QRgb* dst, int width)
+{
+    averageRowVector(r0, r1, r2, dst, width);
+}
+
+#ifdef DOODLE_HAVE_AVX2_KERNEL
+// The same VEX-encoded, for the reason the device-grid kernels are.
+[[gnu::target("avx")]] void averageRowAvx(const QRgb* r0, const QRgb* r1, const QRgb* r2, QRgb* dst,
+                                          int width)
+{
+    averageRowVector(r0, r1, r2, dst, width);
+}
+#endif
+
+void averageRow(const QRgb* r0, const QRgb* r1, const QRgb* r2, QRgb* dst, int width)
+{
+#ifdef DOODLE_HAVE_AVX2_KERNEL
+    static const auto row = __builtin_cpu_supports("avx") ? averageRowAvx : averageRowSse2;
+#else
+    const auto row = averageRowSse2;
+#endif
+    row(r0, r1, r2, dst, width);
 }
 #else
 void averageRow(const QRgb* r0, const QRgb* r1, const QRgb* r2, QRgb* dst, int width)
@@ -224,6 +256,7 @@ struct DeviceSpans {
     int firstColumn = 0;
     int columns = 0;
 
+    DeviceSpans() = default;
     DeviceSpans(const QImage& buffer, const DeviceGrid& grid, QRect device)
     {
         const QRect drawing = CanvasRects::toBuffer(CanvasRects::controlArea(buffer.size()));
@@ -233,6 +266,29 @@ struct DeviceSpans {
         firstColumn = across.front().first;
         columns = across.back().last + 1 - firstColumn;
     }
+
+    // The spans of `part`, in device pixels from the top-left of these.
+    DeviceSpans part(const QRect& part) const
+    {
+        DeviceSpans spans;
+        spans.across.assign(across.begin() + part.left(), across.begin() + part.right() + 1);
+        spans.down.assign(down.begin() + part.top(), down.begin() + part.bottom() + 1);
+        spans.firstColumn = spans.across.front().first;
+        spans.columns = spans.across.back().last + 1 - spans.firstColumn;
+        return spans;
+    }
+};
+
+// What a vector kernel is handed: the spans of onDevice and a scratch of
+// four floats a buffer column.
+struct RowsJob {
+    const QImage* buffer;
+    const Span* across;
+    const Span* down;
+    int firstColumn;
+    int columns;
+    QImage* out;
+    float* sums;
 };
 
 // Rows first: the buffer rows under a device row are summed by their
@@ -274,54 +330,62 @@ void onDeviceRowsPlain(const QImage& buffer, const DeviceSpans& spans, QImage& o
 }
 
 #ifdef __SSE2__
-// The same with the channels of a pixel side by side in one register.
-void onDeviceRows(const QImage& buffer, const DeviceSpans& spans, QImage& out)
+// The same with the channels of a pixel side by side in one register. The
+// code is written once (DeviceRows.inc) and compiled here for each
+// instruction set, so that on a processor with AVX every instruction is
+// VEX-encoded and never pays for upper register state that code before it
+// left dirty. None of them may use "fma": a fused multiply-add rounds once
+// where the plain version rounds twice, and the two must agree to the bit.
+namespace sse2 {
+#include "DeviceRows.inc"
+}  // namespace sse2
+#ifdef DOODLE_HAVE_AVX2_KERNEL
+#pragma GCC push_options
+#pragma GCC target("avx")
+namespace avx {
+#include "DeviceRows.inc"
+}  // namespace avx
+#pragma GCC pop_options
+#pragma GCC push_options
+#pragma GCC target("avx2")
+#define DOODLE_WIDE_ROWS 1
+namespace avx2 {
+#include "DeviceRows.inc"
+}  // namespace avx2
+#undef DOODLE_WIDE_ROWS
+#pragma GCC pop_options
+#endif
+
+// Each kernel gets its scratch and raw pointers, so that nothing of the
+// standard library is instantiated for an instruction set of its own.
+template <void (*Kernel)(const RowsJob&)>
+void onDeviceRowsVector(const QImage& buffer, const DeviceSpans& spans, QImage& out)
 {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128 half = _mm_set1_ps(0.5f);
-    // Four floats a buffer column: blue, green, red and an unused one.
     std::vector<float> sums(4 * std::size_t(spans.columns));
-    std::vector<const QRgb*> rowStarts;
-    std::vector<float> rowShares;
-    for (int j = 0; j < out.height(); ++j) {
-        const Span& rows = spans.down[j];
-        rowStarts.clear();
-        rowShares.clear();
-        for (int y = rows.first; y <= rows.last; ++y) {
-            rowStarts.push_back(reinterpret_cast<const QRgb*>(buffer.constScanLine(y)) + spans.firstColumn);
-            rowShares.push_back(rows.share(y));
-        }
-        // Column by column, the rows under the device row in a register.
-        float* sum = sums.data();
-        for (int k = 0; k < spans.columns; ++k, sum += 4) {
-            __m128 column = _mm_setzero_ps();
-            for (std::size_t r = 0; r < rowStarts.size(); ++r) {
-                const __m128i channels = _mm_unpacklo_epi16(
-                    _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(rowStarts[r][k])), zero), zero);
-                column = _mm_add_ps(column, _mm_mul_ps(_mm_set1_ps(rowShares[r]), _mm_cvtepi32_ps(channels)));
-            }
-            _mm_storeu_ps(sum, column);
-        }
-        auto* dst = reinterpret_cast<QRgb*>(out.scanLine(j));
-        for (int i = 0; i < out.width(); ++i) {
-            const Span& span = spans.across[i];
-            __m128 sum = _mm_setzero_ps();
-            for (int x = span.first; x <= span.last; ++x)
-                sum =
-                    _mm_add_ps(sum, _mm_mul_ps(_mm_set1_ps(span.share(x)),
-                                               _mm_loadu_ps(&sums[4 * std::size_t(x - spans.firstColumn)])));
-            __m128i pixel = _mm_cvttps_epi32(_mm_add_ps(sum, half));
-            pixel = _mm_packus_epi16(_mm_packs_epi32(pixel, pixel), zero);
-            dst[i] = 0xff000000u | std::uint32_t(_mm_cvtsi128_si32(pixel));
-        }
-    }
-}
-#else
-void onDeviceRows(const QImage& buffer, const DeviceSpans& spans, QImage& out)
-{
-    onDeviceRowsPlain(buffer, spans, out);
+    Kernel({&buffer, spans.across.data(), spans.down.data(), spans.firstColumn, spans.columns, &out,
+            sums.data()});
 }
 #endif
+
+using RowsKernel = void (*)(const QImage&, const DeviceSpans&, QImage&);
+
+RowsKernel rowsKernel(BlockReduction::Isa isa)
+{
+    switch (isa) {
+#ifdef __SSE2__
+    case BlockReduction::Isa::Sse2:
+        return onDeviceRowsVector<sse2::rows>;
+#ifdef DOODLE_HAVE_AVX2_KERNEL
+    case BlockReduction::Isa::Avx:
+        return onDeviceRowsVector<avx::rows>;
+    case BlockReduction::Isa::Avx2:
+        return onDeviceRowsVector<avx2::rows>;
+#endif
+#endif
+    default:
+        return onDeviceRowsPlain;
+    }
+}
 
 template <typename Rows>
 QImage reduceOnDevice(const QImage& buffer, const DeviceGrid& grid, QRect device, Rows rows)
@@ -339,10 +403,64 @@ QImage reduceOnDevice(const QImage& buffer, const DeviceGrid& grid, QRect device
 
 QImage BlockReduction::onDevice(const QImage& buffer, const DeviceGrid& grid, QRect device)
 {
-    return reduceOnDevice(buffer, grid, device, onDeviceRows);
+    static const RowsKernel best = rowsKernel(bestIsa());
+    return reduceOnDevice(buffer, grid, device, best);
+}
+
+QImage BlockReduction::onDevice(const QImage& buffer, const DeviceGrid& grid, const QRegion& device)
+{
+    if (buffer.depth() != 32)
+        return onDevice(buffer.convertToFormat(QImage::Format_RGB32), grid, device);
+    static const RowsKernel best = rowsKernel(bestIsa());
+    const QRect bounds = device.boundingRect();
+    QImage out(bounds.size(), QImage::Format_RGB32);
+    if (bounds.isEmpty() || CanvasRects::controlArea(buffer.size()).isEmpty())
+        return out;
+    // The spans are worked out once for all the rectangles.
+    const DeviceSpans all(buffer, grid, bounds);
+    for (const QRect& r : device) {
+        const QRect part = r.translated(-bounds.topLeft());
+        QImage into(out.scanLine(part.y()) + part.x() * 4, part.width(), part.height(), out.bytesPerLine(),
+                    QImage::Format_RGB32);
+        best(buffer, all.part(part), into);
+    }
+    return out;
+}
+
+QImage BlockReduction::onDevice(const QImage& buffer, const DeviceGrid& grid, QRect device, Isa isa)
+{
+    return reduceOnDevice(buffer, grid, device, supports(isa) ? rowsKernel(isa) : onDeviceRowsPlain);
 }
 
 QImage BlockReduction::onDevicePlain(const QImage& buffer, const DeviceGrid& grid, QRect device)
 {
     return reduceOnDevice(buffer, grid, device, onDeviceRowsPlain);
+}
+
+bool BlockReduction::supports(Isa isa)
+{
+    switch (isa) {
+    case Isa::Plain:
+        return true;
+#ifdef __SSE2__
+    case Isa::Sse2:
+        return true;
+#ifdef DOODLE_HAVE_AVX2_KERNEL
+    case Isa::Avx:
+        return __builtin_cpu_supports("avx");
+    case Isa::Avx2:
+        return __builtin_cpu_supports("avx2");
+#endif
+#endif
+    default:
+        return false;
+    }
+}
+
+BlockReduction::Isa BlockReduction::bestIsa()
+{
+    for (Isa isa : {Isa::Avx2, Isa::Avx, Isa::Sse2})
+        if (supports(isa))
+            return isa;
+    return Isa::Plain;
 }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 
 class DeviceGrid;
 
@@ -38,7 +39,21 @@ public:
     // the drawing averages the part it covers. One image pixel per device
     // pixel, to be drawn unscaled.
     static QImage onDevice(const QImage& buffer, const DeviceGrid& grid, QRect device);
+    // The same for every rectangle of `device`, into one picture of its
+    // bounding rectangle; pixels outside the region are left as they come.
+    // A region of many small rectangles, as a slanted line or an oval's
+    // outline makes, costs its pixels, not a picture and a paint each.
+    static QImage onDevice(const QImage& buffer, const DeviceGrid& grid, const QRegion& device);
     // The same one channel at a time: the reference the vector code must
     // match bit for bit.
     static QImage onDevicePlain(const QImage& buffer, const DeviceGrid& grid, QRect device);
+
+    // The instruction sets onDevice has code for. It takes the newest this
+    // processor runs; the tests and benchmarks name each one.
+    enum class Isa { Plain, Sse2, Avx, Avx2 };
+    static bool supports(Isa isa);
+    static Isa bestIsa();
+    // onDevice with the code for `isa`, or the plain code where the
+    // processor lacks it.
+    static QImage onDevice(const QImage& buffer, const DeviceGrid& grid, QRect device, Isa isa);
 };

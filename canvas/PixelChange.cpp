@@ -26,14 +26,20 @@ template <class Run> void appendRuns(std::vector<Run>& runs, const QRgb* pixels,
 
 PixelChange PixelChange::between(const QImage& before, const QImage& after, QRect area)
 {
-    PixelChange change;
     const QRect r = area & before.rect() & after.rect();
+    return betweenRows(
+        r, [&](int y) { return row(before, y) + r.left(); }, [&](int y) { return row(after, y) + r.left(); });
+}
+
+PixelChange PixelChange::betweenRows(QRect r, const Row& before, const Row& after)
+{
+    PixelChange change;
     if (r.isEmpty())
         return change;
     const int n = r.width();
     for (int y = r.top(); y <= r.bottom(); ++y) {
-        const QRgb* b = row(before, y) + r.left();
-        const QRgb* a = row(after, y) + r.left();
+        const QRgb* b = before(y);
+        const QRgb* a = after(y);
         const auto nextAltered = [&](int from) {
             return int(std::mismatch(b + from, b + n, a + from).first - b);
         };

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QRect>
 
+#include <functional>
 #include <vector>
 
 // What one change did to the drawing: the pixels it altered, before and
@@ -19,6 +20,11 @@ public:
     PixelChange() = default;
     // Both pictures are Format_RGB32 and of one size; `area` is clipped to them.
     static PixelChange between(const QImage& before, const QImage& after, QRect area);
+    // The same where the two sides are given a row at a time: each function
+    // returns row y of its side from the area's left edge, `area.width()`
+    // pixels, valid until the next call.
+    using Row = std::function<const QRgb*(int y)>;
+    static PixelChange betweenRows(QRect area, const Row& before, const Row& after);
 
     bool isEmpty() const { return mSpans.empty(); }
     // The smallest rectangle holding every altered pixel.

@@ -200,11 +200,13 @@ bool SketchCanv::Event_MouseDown(int x, int y)
     if (mTrackMode == TrackMode::Freehand)
         commitStroke();
     dropPreview();
-    takeCopy();
-    catchUpCopy();
     mStartMouseX = mLastMouseX = x;
     mStartMouseY = mLastMouseY = y;
     if (iMode != Tool::Pen) {
+        // A shape is previewed over a copy of the whole drawing; a stroke
+        // keeps only the tiles it draws in.
+        takeCopy();
+        catchUpCopy();
         mTrackMode = TrackMode::Shape;
         DrawPreview(x, y);
     } else {
@@ -235,7 +237,12 @@ void SketchCanv::Event_MouseUp(int, int)
 
 void SketchCanv::commitStroke()
 {
-    recordChange(mStrokeArea);
+    PixelChange change = mStrokeBefore.changeTo(mBigBuf, CanvasRects::toBuffer(mStrokeArea));
+    mStrokeBefore.clear();
+    // The copy a shape previews over, if one was taken, catches up at the
+    // next shape.
+    mCopyBehind |= change.bounds();
+    mHistory.record(std::move(change));
     mStrokeArea = {};
 }
 
@@ -343,8 +350,9 @@ void SketchCanv::DrawTo(int x, int y, QPainter* g)
 
 void SketchCanv::DrawLine(QPainter* g, int x1, int y1, int x2, int y2)
 {
-    DrawBigLine(mBigBuf, x1, y1, x2, y2);
     const QRect changed = CanvasRects::segment({x1, y1}, {x2, y2}, pen.iPenSize);
+    mStrokeBefore.keep(mBigBuf, CanvasRects::toBuffer(changed));
+    DrawBigLine(mBigBuf, x1, y1, x2, y2);
     // All the history asks of a drag step; the step is found at release.
     mStrokeArea |= changed;
     if (g)
@@ -395,11 +403,19 @@ void SketchCanv::ClearArea()
     if (mTrackMode == TrackMode::Freehand)
         commitStroke();
     dropPreview();
-    takeCopy();
-    catchUpCopy();
+    // The step is the drawing against white, found before the fill, so no
+    // copy of the drawing is needed.
+    const QRect area = CanvasRects::toBuffer(CanvasRects::controlArea(mBigBuf.size()));
+    const std::vector<QRgb> white(std::size_t(area.width()), qRgb(255, 255, 255));
+    PixelChange change = PixelChange::betweenRows(
+        area, [&](int y) { return reinterpret_cast<const QRgb*>(mBigBuf.constScanLine(y)) + area.left(); },
+        [&](int) { return white.data(); });
     mBigBuf.fill(Qt::white);
-    // Brings the copy in mTempBuf to white as well.
-    recordChange(CanvasRects::controlArea(mBigBuf.size()));
+    if (!mTempBuf.isNull()) {
+        mTempBuf.fill(Qt::white);
+        mCopyBehind = {};
+    }
+    mHistory.record(std::move(change));
     update();
 }
 
@@ -430,8 +446,18 @@ void SketchCanv::paintEvent(QPaintEvent* event)
     // drawing with the shape on it; otherwise the drawing is in mBigBuf.
     const QImage& from = mPreviewArea.isEmpty() ? mBigBuf : mTempBuf;
     const DeviceGrid widgetOnDevice = DeviceGrid::of(g.deviceTransform());
+    QRegion device;
     for (const QRect& r : event->region())
-        showDevicePixels(g, grid, widgetOnDevice.cover(r), from);
+        device += widgetOnDevice.cover(r);
+    // All of it reduced into one picture, each rectangle then drawn one to
+    // one at its place on the screen.
+    const QImage picture = BlockReduction::onDevice(from, grid, device);
+    const QPoint origin = device.boundingRect().topLeft();
+    g.save();
+    g.setWorldTransform(g.deviceTransform().inverted() * g.worldTransform());
+    for (const QRect& r : device)
+        g.drawImage(r.topLeft(), picture, r.translated(-origin));
+    g.restore();
 }
 
 void SketchCanv::mousePressEvent(QMouseEvent* event)

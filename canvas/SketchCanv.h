@@ -4,6 +4,7 @@
 #include "DrawingHistory.h"
 #include "Pen.h"
 #include "RowExtents.h"
+#include "TileCopy.h"
 
 #include <QImage>
 #include <QRegion>
@@ -25,12 +26,14 @@ class QPainter;
 //
 // Every committed change (a stroke at its release, a line, an oval, a
 // clear) is a step of the drawing's history, which mUndo and mRedo walk.
-// To know what a stroke covered up, mTempBuf doubles as a copy of the
-// drawing as it was when the press began, and the step is the difference
-// found at release within the rectangle the stroke grew. The copy is taken
-// at the first press or clear, so a lesson only looked at never holds it. An undo or redo
-// writes only the drawing and leaves the copy to catch up at the next
-// press, so that the learner waits for one write, not two.
+// To know what a stroke covered up, the stroke keeps the drawing's tiles as
+// they were before it first drew in each (TileCopy), and the step is the
+// difference found at release within the rectangle the stroke grew. A
+// line or oval is previewed in mTempBuf, a copy of the whole drawing taken
+// at the first shape, whose own difference from the drawing is the step; a
+// lesson only looked at or drawn on with the pen never holds it. Strokes,
+// undos and redos write only the drawing and leave the copy to catch up at
+// the next shape, so that the learner waits for one write, not two.
 class SketchCanv : public QWidget {
     Q_OBJECT
 public:
@@ -146,8 +149,10 @@ private:
     QRegion mPreviewArea;
     // The buffer pixels the shape preview drew in mTempBuf.
     RowExtents mPreviewRows;
-    // The control rectangle the current freehand stroke has drawn in.
+    // The control rectangle the current freehand stroke has drawn in, and
+    // the drawing as it was there.
     QRect mStrokeArea;
+    TileCopy mStrokeBefore;
     // The buffer pixels where the copy in mTempBuf lags behind mBigBuf.
     QRect mCopyBehind;
     int mLessonNumber = 1;

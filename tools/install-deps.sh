@@ -4,7 +4,8 @@
 # Runs apt as root, through sudo for a user who has it; a user with neither
 # is told in one line what to run as root.
 # `install-deps.sh fuzz` adds clang with libFuzzer and its OpenMP, which
-# only `make fuzz` needs.
+# only `make fuzz` needs; `install-deps.sh bench` adds the small window
+# manager `make bench` runs its X server with.
 set -euo pipefail
 
 # One package a line, so lists added from two sides merge.
@@ -45,6 +46,11 @@ if [ "${1:-}" = fuzz ]; then
     clang
     libclang-rt-14-dev
     libomp-dev
+  )
+fi
+if [ "${1:-}" = bench ]; then
+  packages+=(
+    openbox
   )
 fi
 

@@ -7,6 +7,7 @@
 #include "BlockReduction.h"
 #include "Budget.h"
 #include "CanvasRects.h"
+#include "DeviceGrid.h"
 #include "DrawingFile.h"
 #include "RowExtents.h"
 #include "Shape.h"
@@ -356,8 +357,44 @@ void saveBudget()
     report("save", budget::alternate(program, floor, 21, 3), "save", "QImage's JPEG of the picture", 2.0);
 }
 
+// The device-grid reduction of the whole canvas at 0.92 against the
+// unscaled reduction, for each instruction set; each also right after code
+// that leaves the upper halves of the vector registers dirty, as code run
+// before the canvas's paint may. Told beside the budgets, not one of them.
+void reductionFigures()
+{
+    auto cv = wideCanvas(false);
+    scribble(*cv);
+    const DeviceGrid grid(0.92, QPointF(11 * 0.92, 373 * 0.92));
+    const QRect device = grid.cover(QRect(QPoint(0, 0), kWide));
+    QImage unscaled(kWide, QImage::Format_RGB32);
+    const auto averaged = [&] {
+        BlockReduction::averageInto(unscaled, cv->mBigBuf, QRect(QPoint(0, 0), kWide));
+    };
+    using Isa = BlockReduction::Isa;
+    for (const auto& [isa, name] : {std::pair{Isa::Sse2, "SSE2"}, {Isa::Avx, "AVX"}, {Isa::Avx2, "AVX2"}}) {
+        if (!BlockReduction::supports(isa))
+            continue;
+        for (const bool dirty : {false, true}) {
+            const auto program = [&, isa = isa, dirty] {
+#if defined(__x86_64__) && defined(__GNUC__)
+                if (dirty && BlockReduction::supports(Isa::Avx))
+                    asm volatile("vpcmpeqb %%ymm15, %%ymm15, %%ymm15" ::: "xmm15");
+#endif
+                benchmark::DoNotOptimize(BlockReduction::onDevice(cv->mBigBuf, grid, device, isa));
+            };
+            const budget::Pair pair = budget::alternate(program, averaged, 15, 3);
+            std::printf("reduction at 0.92, %s%s: %.0f us, unscaled %.0f us, ratio %.2f%s\n", name,
+                        dirty ? " after dirty upper state" : "", pair.program.median(), pair.floor.median(),
+                        pair.program.median() / pair.floor.median(),
+                        isa == BlockReduction::bestIsa() ? " (the one picked here)" : "");
+        }
+    }
+}
+
 void budgets()
 {
+    reductionFigures();
     fullRepaintBudget();
     shapePreviewBudget();
     freehandStepBudget();

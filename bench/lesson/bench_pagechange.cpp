@@ -3,13 +3,13 @@
 // area) against loading the same page kept as a loose 24-bit BMP. The stages
 // are timed one by one; the budget line at the end compares the whole
 // change with its floor, alternating the two in the same run.
+#include "Budget.h"
 #include "PageArea.h"
 #include "PageLoader.h"
 #include "ResourcePack.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -82,25 +82,9 @@ void stage(benchmark::State& state, const std::function<void()>& work)
         work();
 }
 
-// Microseconds per call of `work`, timed over `calls` calls.
-double timed(const std::function<void()>& work, int calls)
-{
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < calls; ++i)
-        work();
-    return double(timer.nsecsElapsed()) / 1000.0 / calls;
-}
-
-double quantile(std::vector<double> v, double q)
-{
-    std::sort(v.begin(), v.end());
-    return v[size_t(q * double(v.size() - 1) + 0.5)];
-}
-
 // Rounds of the program's way and the floor, one after the other, so load
 // from elsewhere on the machine falls on both alike.
-void budget()
+void pageChangeBudget()
 {
     constexpr int kRounds = 41;
     constexpr int kCalls = 25;
@@ -110,16 +94,16 @@ void budget()
         looseFile();
     }
     for (int round = 0; round < kRounds; ++round) {
-        program.push_back(timed(programWay, kCalls));
-        floor.push_back(timed(looseFile, kCalls));
+        program.push_back(budget::timed(programWay, kCalls));
+        floor.push_back(budget::timed(looseFile, kCalls));
     }
-    const double measured = quantile(program, 0.5);
-    const double base = quantile(floor, 0.5);
+    const double measured = budget::quantile(program, 0.5);
+    const double base = budget::quantile(floor, 0.5);
     const double ratio = measured / base;
-    std::printf("page-change: %d rounds of %d; program median %.1f us (IQR %.1f-%.1f), "
+    std::printf("page-change, CPU time: %d rounds of %d; program median %.1f us (IQR %.1f-%.1f), "
                 "loose 24-bit BMP median %.1f us (IQR %.1f-%.1f)\n",
-                kRounds, kCalls, measured, quantile(program, 0.25), quantile(program, 0.75), base,
-                quantile(floor, 0.25), quantile(floor, 0.75));
+                kRounds, kCalls, measured, budget::quantile(program, 0.25), budget::quantile(program, 0.75),
+                base, budget::quantile(floor, 0.25), budget::quantile(floor, 0.75));
     std::printf("budget page-change measured %.1f us floor %.1f us ratio %.2f limit %.1f %s\n", measured,
                 base, ratio, kLimit, ratio <= kLimit ? "ok" : "MISS");
 }
@@ -150,6 +134,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    budget();
+    pageChangeBudget();
     return 0;
 }

@@ -7,9 +7,12 @@
 //                                     the index; prints the peak memory
 //     ... --strokes K                 and K strokes drawn across its canvas, each a
 //                                     step of the drawing's history
+//   startup_probe --cells N STEPS     the real start-up, lesson N opened, then
+//                                     the window cells (WindowCells.h) timed
 #include "IndexWindow.h"
 #include "SketchCanv.h"
 #include "StartUp.h"
+#include "WindowCells.h"
 
 #include <QDir>
 #include <QFile>
@@ -124,6 +127,14 @@ int main(int argc, char** argv)
     if (program.quitRequested())
         return program.exitStatus();
     IndexWindow* index = program.openFirstWindow();
+    if (mode == "--cells" && argc == 4) {
+        const int lesson = QByteArray(argv[2]).toInt();
+        const int steps = QByteArray(argv[3]).toInt();
+        QTimer::singleShot(0, index, [index, lesson, steps] {
+            QCoreApplication::exit(runWindowCells(index, lesson, steps));
+        });
+        return program.exec();
+    }
     if (mode == "--open-lesson" && (argc == 3 || (argc == 5 && QByteArray(argv[3]) == "--strokes"))) {
         // Choose the lesson as the learner does; its page window has long
         // been painted when the probe stops.

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QElapsedTimer>
-
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,14 +37,19 @@ struct Pair {
     Sample floor;
 };
 
-// Microseconds per call of `work`, timed over `calls` calls.
+// Microseconds of CPU time the whole process spent per call of `work`,
+// timed over `calls` calls: what the machine's other load does not stretch.
 inline double timed(const std::function<void()>& work, int calls)
 {
-    QElapsedTimer timer;
-    timer.start();
+    const auto cpuNs = [] {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
+    };
+    const double start = cpuNs();
     for (int i = 0; i < calls; ++i)
         work();
-    return double(timer.nsecsElapsed()) / 1000.0 / calls;
+    return (cpuNs() - start) / 1000.0 / calls;
 }
 
 // `rounds` rounds of `calls` calls of the program, then as many of the

@@ -6,6 +6,8 @@
 #include "PixelProbe.h"
 #include "TestMain.h"
 
+#include <utility>
+
 using namespace probe;
 
 namespace {
@@ -163,15 +165,32 @@ void TestDeviceGrid::partPaintedAloneMatchesTheWhole()
     QVERIFY(!overlap.isEmpty());
     QCOMPARE(alone.copy(overlap.translated(-device.topLeft())),
              all.copy(overlap.translated(-whole.topLeft())));
+
+    // The same part asked for with another rectangle in one region.
+    const QRect other = grid.cover(QRect(2, 1, 3, 2));
+    const QRegion region = QRegion(device) + other;
+    const QImage both = BlockReduction::onDevice(big, grid, region);
+    for (const QRect& r : {device, other})
+        QCOMPARE(both.copy(r.translated(-region.boundingRect().topLeft())),
+                 BlockReduction::onDevice(big, grid, r));
 }
 
 void TestDeviceGrid::vectorCodeMatchesThePlainOne()
 {
     QFETCH(DeviceGrid, grid);
     QFETCH(QRect, part);
+    // Every instruction set this processor runs, and the one picked for it,
+    // against the plain code; the part's odd widths reach each vector
+    // loop's tail.
     const QImage big = noise(120, 90, 23);
     const QRect device = grid.cover(part);
-    QCOMPARE(BlockReduction::onDevice(big, grid, device), BlockReduction::onDevicePlain(big, grid, device));
+    const QImage plain = BlockReduction::onDevicePlain(big, grid, device);
+    QCOMPARE(BlockReduction::onDevice(big, grid, device), plain);
+    using Isa = BlockReduction::Isa;
+    for (const auto& [isa, name] : {std::pair{Isa::Sse2, "SSE2"}, {Isa::Avx, "AVX"}, {Isa::Avx2, "AVX2"}}) {
+        if (BlockReduction::supports(isa))
+            QVERIFY2(BlockReduction::onDevice(big, grid, device, isa) == plain, name);
+    }
 }
 
 void TestDeviceGrid::finePatternIsAveragedNotSampled()

@@ -9,6 +9,7 @@
 #include "Shape.h"
 #include "SketchCanv.h"
 #include "TestMain.h"
+#include "TileCopy.h"
 
 #include <memory>
 
@@ -91,6 +92,8 @@ private slots:
     void capDropsOldestStepsAndKeepsNewestExact();
     void aStepBiggerThanTheCapIsNotKept();
     void sixtyStrokesAcrossTheWideCanvasAllComeBack();
+    void tileCopyFindsWhatChanged_data();
+    void tileCopyFindsWhatChanged();
 };
 
 void TestDrawingHistory::mixedOrdersGiveBackEarlierDrawings_data()
@@ -294,6 +297,43 @@ void TestDrawingHistory::sixtyStrokesAcrossTheWideCanvasAllComeBack()
     while (cv->canUndo())
         cv->mUndo();
     QVERIFY(allWhite(cv->mBigBuf));
+}
+
+void TestDrawingHistory::tileCopyFindsWhatChanged_data()
+{
+    // Drawn pixels in a 150 x 100 picture: its tiles are 64 square, the last
+    // ones cut short by the picture's edge.
+    QTest::addColumn<QRect>("drawn");
+    QTest::newRow("inside one tile") << QRect(5, 5, 10, 10);
+    QTest::newRow("across four tiles") << QRect(60, 60, 9, 9);
+    QTest::newRow("at the cut edges") << QRect(140, 90, 10, 10);
+    QTest::newRow("whole picture") << QRect(0, 0, 150, 100);
+}
+
+void TestDrawingHistory::tileCopyFindsWhatChanged()
+{
+    // The tiles are kept before drawing; the change found against them is
+    // the one found against a whole copy, though the area asked about
+    // reaches over tiles that were never kept.
+    QFETCH(QRect, drawn);
+    QImage picture = noise(150, 100, 5);
+    const QImage before = picture.copy();
+    TileCopy tiles;
+    tiles.keep(picture, drawn);
+    for (int y = drawn.top(); y <= drawn.bottom(); ++y)
+        for (int x = drawn.left(); x <= drawn.right(); x += 2)
+            picture.setPixel(x, y, qRgb(x, y, 7));
+    const QRect asked(0, 0, 150, 100);
+    const PixelChange found = tiles.changeTo(picture, asked);
+    const PixelChange expected = PixelChange::between(before, picture, asked);
+    QCOMPARE(found.bounds(), expected.bounds());
+    QImage undone = picture.copy();
+    found.write(undone, PixelChange::Side::Before);
+    QCOMPARE(undone, before);
+    // Only the tiles the drawing touched were kept.
+    const int touched =
+        (drawn.right() / 64 - drawn.left() / 64 + 1) * (drawn.bottom() / 64 - drawn.top() / 64 + 1);
+    QCOMPARE(tiles.bytes(), qsizetype(touched) * 64 * 64 * 4);
 }
 
 DOODLE_TEST_MAIN(TestDrawingHistory)

@@ -102,6 +102,11 @@ void TestSketchCanv::opensWithWhiteBuffersAtThreeTimesItsSize()
     // No press yet: a drag draws nothing.
     cv->Event_MouseDrag(30, 30);
     QVERIFY(allWhite(cv->mBigBuf));
+    // A pen stroke keeps only the tiles it drew in; a shape takes the copy.
+    cv->Event_MouseDown(10, 10);
+    cv->Event_MouseDrag(900, 300);
+    cv->Event_MouseUp(900, 300);
+    QVERIFY(cv->mTempBuf.isNull());
     cv->iMode = Tool::Line;
     cv->Event_MouseDown(10, 10);
     QCOMPARE(cv->mTempBuf.size(), QSize(2946, 1023));
@@ -348,6 +353,7 @@ void TestSketchCanv::repaintShowsWholeDrawingSmoothed()
 void TestSketchCanv::outgrowingTheBuffersKeepsOldDrawingTopLeft()
 {
     auto cv = openCanvas(20, 10);
+    cv->iMode = Tool::Line;  // so that the copy of the drawing exists and grows too
     cv->Event_MouseDown(15, 5);
     cv->Event_MouseDrag(2, 8);
     cv->Event_MouseUp(2, 8);
