@@ -2277,82 +2277,82 @@
         <message>
             <source>Today: a skateboard. With a thin pen, draw light guides: a long box, a line down its middle and two lines across it for the wheels.</source>
             <extracomment>Page 119: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: ein Skateboard. Zeichne mit dünnem Stift leichte Hilfslinien: einen langen Kasten, eine Linie durch seine Mitte und zwei Querlinien für die Räder.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the board inside the box with the Pen. Keep the long sides straight and round off both ends.</source>
             <extracomment>Page 120: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne das Brett mit dem Stift in den Kasten. Halte die langen Seiten gerade und runde beide Enden ab.</translation>
         </message>
         <message>
             <source>Add the wheels at the marks: a small rounded block sticking out on each side of the board. Then rub out the guides with the Eraser.</source>
             <extracomment>Page 121: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Setz die Räder an die Striche: an jeder Seite des Bretts ein kleiner, runder Klotz, der heraussteht. Dann radiere die Hilfslinien mit dem Radierer weg.</translation>
         </message>
         <message>
             <source>Draw a line inside the edge and a curve near each end. Pick the orange: an Oval tool circle in the middle, with a star in it.</source>
             <extracomment>Page 122: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne innen eine Linie am Rand entlang und nah an jedem Ende einen Bogen. Nimm Orange: ein Kreis mit dem Oval in der Mitte, mit einem Stern darin.</translation>
         </message>
         <message>
             <source>Pick the black again for four dots, the bolts, at each pair of wheels, and a line in each wheel. Your skateboard is ready!</source>
             <extracomment>Page 123: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nimm wieder Schwarz für vier Punkte, die Schrauben, bei jedem Räderpaar und eine Linie in jedem Rad. Dein Skateboard ist fertig!</translation>
         </message>
         <message>
             <source>the long box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der lange Kasten</translation>
         </message>
         <message>
             <source>the middle line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Mittellinie</translation>
         </message>
         <message>
             <source>the wheel lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Radlinien</translation>
         </message>
         <message>
             <source>the board</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Brett</translation>
         </message>
         <message>
             <source>the wheels</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Räder</translation>
         </message>
         <message>
             <source>the line inside the edge</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linie am Rand</translation>
         </message>
         <message>
             <source>the curves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Bögen</translation>
         </message>
         <message>
             <source>the circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Kreis</translation>
         </message>
         <message>
             <source>the star</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Stern</translation>
         </message>
         <message>
             <source>the bolts</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Schrauben</translation>
         </message>
         <message>
             <source>the lines in the wheels</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linien in den Rädern</translation>
         </message>
     </context>
     <context>
@@ -2360,112 +2360,112 @@
         <message>
             <source>Today: a bird. With a thin pen, draw light guides: a wide oval for the body, a circle above its right end for the head, a long line for the branch and a short one for the tail.</source>
             <extracomment>Page 124: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: ein Vogel. Zeichne mit dünnem Stift leichte Hilfslinien: ein breites Oval als Körper, einen Kreis über seinem rechten Ende als Kopf, eine lange Linie als Ast und eine kurze als Schwanz.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the outline around the shapes with the Pen: a round head, a soft belly and a long tail. Add a pointed beak.</source>
             <extracomment>Page 125: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne mit dem Stift den Umriss um die Formen: einen runden Kopf, einen weichen Bauch und einen langen Schwanz. Dazu ein spitzer Schnabel.</translation>
         </message>
         <message>
             <source>Add the wing, a long leaf shape on the body, and a dark eye with a tiny white spot. Draw the branch under the bird.</source>
             <extracomment>Page 126: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne den Flügel, eine lange Blattform auf dem Körper, und ein dunkles Auge mit einem winzigen weißen Fleck. Zeichne den Ast unter den Vogel.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw two short legs down to the branch, with toes curling over it. Pick the green for a twig with two leaves.</source>
             <extracomment>Page 127: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Zeichne zwei kurze Beine bis zum Ast, die Zehen um ihn gebogen. Nimm Grün für einen Zweig mit zwei Blättern.</translation>
         </message>
         <message>
             <source>Pick the dark blue for feather lines on the wing and tail, and little curves on the chest. Last, in black, a line on the beak and marks of bark on the branch.</source>
             <extracomment>Page 128: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nimm Dunkelblau für Federlinien auf Flügel und Schwanz und kleine Bögen auf der Brust. Zum Schluss in Schwarz: ein Strich am Schnabel und Rinde am Ast.</translation>
         </message>
         <message>
             <source>the wide oval</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das breite Oval</translation>
         </message>
         <message>
             <source>the circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Kreis</translation>
         </message>
         <message>
             <source>the long line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die lange Linie</translation>
         </message>
         <message>
             <source>the short line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die kurze Linie</translation>
         </message>
         <message>
             <source>the outline</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Umriss</translation>
         </message>
         <message>
             <source>the beak</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Schnabel</translation>
         </message>
         <message>
             <source>the wing</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Flügel</translation>
         </message>
         <message>
             <source>the eye</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Auge</translation>
         </message>
         <message>
             <source>the branch</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Ast</translation>
         </message>
         <message>
             <source>the legs</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Beine</translation>
         </message>
         <message>
             <source>the toes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Zehen</translation>
         </message>
         <message>
             <source>the twig</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Zweig</translation>
         </message>
         <message>
             <source>the leaves</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Blätter</translation>
         </message>
         <message>
             <source>the feather lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Federlinien</translation>
         </message>
         <message>
             <source>the curves on the chest</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Bögen auf der Brust</translation>
         </message>
         <message>
             <source>the line on the beak</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Strich am Schnabel</translation>
         </message>
         <message>
             <source>the bark</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Rinde</translation>
         </message>
     </context>
     <context>
@@ -2473,107 +2473,107 @@
         <message>
             <source>Today: a car. Use the Oval tool for two wheels and a sun. With a thin pen, draw light guides: a long box on the wheels, a round roof on top.</source>
             <extracomment>Page 129: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: ein Auto. Nimm das Oval für zwei Räder und eine Sonne. Zeichne mit dünnem Stift leichte Hilfslinien: einen langen Kasten auf den Rädern, oben ein rundes Dach.</translation>
         </message>
         <message>
             <source>Press the + button. Go round the shapes with the Pen: a round roof, a short bonnet and arches over the wheels. Add a cloud in the sky.</source>
             <extracomment>Page 130: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Fahr mit dem Stift um die Formen: ein rundes Dach, eine kurze Motorhaube und Bögen über den Rädern. Dazu eine Wolke am Himmel.</translation>
         </message>
         <message>
             <source>Oval tool: a small circle with a dark dot in each wheel. Line tool: the road, with stripes on it. Pen: rays round the sun.</source>
             <extracomment>Page 131: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Oval: ein kleiner Kreis mit dunklem Punkt in jedem Rad. Linie: die Straße mit Streifen darauf. Stift: Strahlen um die Sonne.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw two windows under the roof and the door below the big one, with a small handle.</source>
             <extracomment>Page 132: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Zeichne zwei Fenster unter das Dach und unter das große die Tür mit einem kleinen Griff.</translation>
         </message>
         <message>
             <source>Add the bumpers and a line along the side. Last, colour in the lights: the front one orange, the back one red.</source>
             <extracomment>Page 133: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne die Stoßstangen und eine Linie an der Seite entlang. Zum Schluss mal die Lichter aus: vorne Orange, hinten Rot.</translation>
         </message>
         <message>
             <source>the wheels</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Räder</translation>
         </message>
         <message>
             <source>the sun</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Sonne</translation>
         </message>
         <message>
             <source>the long box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der lange Kasten</translation>
         </message>
         <message>
             <source>the round roof</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das runde Dach</translation>
         </message>
         <message>
             <source>the roof</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Dach</translation>
         </message>
         <message>
             <source>the cloud</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Wolke</translation>
         </message>
         <message>
             <source>the small circles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die kleinen Kreise</translation>
         </message>
         <message>
             <source>the road</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Straße</translation>
         </message>
         <message>
             <source>the rays</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Strahlen</translation>
         </message>
         <message>
             <source>the windows</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Fenster</translation>
         </message>
         <message>
             <source>the door</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Tür</translation>
         </message>
         <message>
             <source>the handle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Griff</translation>
         </message>
         <message>
             <source>the bumpers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Stoßstangen</translation>
         </message>
         <message>
             <source>the line along the side</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linie an der Seite</translation>
         </message>
         <message>
             <source>the front light</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Licht vorne</translation>
         </message>
         <message>
             <source>the back light</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Licht hinten</translation>
         </message>
     </context>
     <context>
@@ -2581,127 +2581,127 @@
         <message>
             <source>Today: a boy. With a thin pen, draw light guides: a circle for the head, a centre line, a small box for the body, and stick lines for the arms and legs. One arm waves.</source>
             <extracomment>Page 134: step 1 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: ein Junge. Zeichne mit dünnem Stift leichte Hilfslinien: einen Kreis als Kopf, eine Mittellinie, einen kleinen Kasten als Körper und Striche für Arme und Beine. Ein Arm winkt.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the face round the circle with the Pen, two ears and spiky hair. Add two dark eyes with eyebrows.</source>
             <extracomment>Page 135: step 2 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne mit dem Stift das Gesicht um den Kreis, zwei Ohren und stachelige Haare. Dazu zwei dunkle Augen mit Augenbrauen.</translation>
         </message>
         <message>
             <source>Draw a short neck and his T-shirt, with one sleeve up and a stripe across. Add round hands with the Oval tool, then the arms.</source>
             <extracomment>Page 136: step 3 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne einen kurzen Hals und sein T-Shirt, einen Ärmel hoch, mit einem Streifen quer darüber. Mit dem Oval runde Hände, dann die Arme.</translation>
         </message>
         <message>
             <source>Now the shorts, and the legs down to two big shoes. Use the Oval tool for a ball right by his foot. Draw the ground with the Line tool.</source>
             <extracomment>Page 137: step 4 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jetzt die kurze Hose und die Beine bis zu zwei großen Schuhen. Nimm das Oval für einen Ball direkt an seinem Fuß. Zeichne den Boden mit der Linie.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Give him a nose and a big smile, and draw a patch on the ball. Last, pick the brown for freckles.</source>
             <extracomment>Page 138: step 5 of 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Gib ihm eine Nase und ein breites Lächeln und zeichne einen Flicken auf den Ball. Zum Schluss nimm Braun für Sommersprossen.</translation>
         </message>
         <message>
             <source>the circle</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Kreis</translation>
         </message>
         <message>
             <source>the centre line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Mittellinie</translation>
         </message>
         <message>
             <source>the small box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der kleine Kasten</translation>
         </message>
         <message>
             <source>the arms and legs</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Arme und Beine</translation>
         </message>
         <message>
             <source>the face</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Gesicht</translation>
         </message>
         <message>
             <source>the ears</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Ohren</translation>
         </message>
         <message>
             <source>the hair</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Haare</translation>
         </message>
         <message>
             <source>the eyes</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Augen</translation>
         </message>
         <message>
             <source>the neck</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Hals</translation>
         </message>
         <message>
             <source>the T-shirt</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das T-Shirt</translation>
         </message>
         <message>
             <source>the hands</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Hände</translation>
         </message>
         <message>
             <source>the arms</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Arme</translation>
         </message>
         <message>
             <source>the shorts</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die kurze Hose</translation>
         </message>
         <message>
             <source>the legs</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Beine</translation>
         </message>
         <message>
             <source>the ball</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Ball</translation>
         </message>
         <message>
             <source>the ground</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Boden</translation>
         </message>
         <message>
             <source>the nose</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Nase</translation>
         </message>
         <message>
             <source>the smile</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Lächeln</translation>
         </message>
         <message>
             <source>the patch</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Flicken</translation>
         </message>
         <message>
             <source>the freckles</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Sommersprossen</translation>
         </message>
     </context>
     <context>
@@ -2709,122 +2709,122 @@
         <message>
             <source>Today: a fence going far away. With a thin pen, draw light guides: a flat line with a dot, two lines from the dot and an upright line.</source>
             <extracomment>Page 139: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: ein Zaun, der weit weg führt. Zeichne mit dünnem Stift leichte Hilfslinien: eine flache Linie mit einem Punkt, zwei Linien vom Punkt aus und eine senkrechte Linie.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the first picket at the front: tall and wide, with a pointed top. Then the last one, small and thin, near the dot.</source>
             <extracomment>Page 140: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne die erste Latte vorne: hoch und breit, oben spitz. Dann die letzte, klein und dünn, nah am Punkt.</translation>
         </message>
         <message>
             <source>Fill in the pickets between them, from the top line to the foot line. They get thinner and closer as they go back.</source>
             <extracomment>Page 141: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Füll die Latten dazwischen ein, von der oberen bis zur unteren Linie. Nach hinten werden sie dünner und rücken enger zusammen.</translation>
         </message>
         <message>
             <source>Give every picket a pointed top, like a little roof. Use the Oval tool for a sun in the sky, and add its rays.</source>
             <extracomment>Page 142: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gib jeder Latte oben eine Spitze, wie ein kleines Dach. Nimm das Oval für eine Sonne am Himmel und zeichne ihre Strahlen.</translation>
         </message>
         <message>
             <source>Rub out the guides with the Eraser. Draw the rails: short bits in the gaps. Add a ground line and a bush at the far end.</source>
             <extracomment>Page 143: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Radiere die Hilfslinien mit dem Radierer weg. Zeichne die Querbretter: kurze Stücke in den Lücken. Dazu eine Bodenlinie und ganz hinten einen Busch.</translation>
         </message>
         <message>
             <source>Add a nail where each rail meets a picket. Pick the pink for two flowers in front: Pen petals round a filled-in middle.</source>
             <extracomment>Page 144: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Setz einen Nagel, wo ein Querbrett eine Latte trifft. Nimm Rosa für zwei Blumen vorne: Blütenblätter mit dem Stift um eine ausgemalte Mitte.</translation>
         </message>
         <message>
             <source>Pick the black and press the - button for wood grain on the big pickets. Last, pick the green for grass along the foot and stems with leaves.</source>
             <extracomment>Page 145: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nimm Schwarz und drück auf - für die Holzmaserung der großen Latten. Zum Schluss nimm Grün für Gras unten am Zaun und Stängel mit Blättern.</translation>
         </message>
         <message>
             <source>the flat line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die flache Linie</translation>
         </message>
         <message>
             <source>the two lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die zwei Linien</translation>
         </message>
         <message>
             <source>the upright line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die senkrechte Linie</translation>
         </message>
         <message>
             <source>the first picket</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die erste Latte</translation>
         </message>
         <message>
             <source>the last one</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die letzte Latte</translation>
         </message>
         <message>
             <source>the pickets</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Latten</translation>
         </message>
         <message>
             <source>the pointed tops</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Spitzen</translation>
         </message>
         <message>
             <source>the sun</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Sonne</translation>
         </message>
         <message>
             <source>the rays</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Strahlen</translation>
         </message>
         <message>
             <source>the rails</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Querbretter</translation>
         </message>
         <message>
             <source>the ground line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Bodenlinie</translation>
         </message>
         <message>
             <source>the bush</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Busch</translation>
         </message>
         <message>
             <source>the nails</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Nägel</translation>
         </message>
         <message>
             <source>the flowers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Blumen</translation>
         </message>
         <message>
             <source>the wood grain</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Holzmaserung</translation>
         </message>
         <message>
             <source>the grass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Gras</translation>
         </message>
         <message>
             <source>the stems</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Stängel</translation>
         </message>
     </context>
     <context>
@@ -2832,117 +2832,117 @@
         <message>
             <source>Today: a tunnel. Every line going in points to one dot. With a thin pen, draw light guides: a flat line with a dot, a big box, and lines from its corners to the dot.</source>
             <extracomment>Page 146: step 1 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heute: ein Tunnel. Jede Linie, die hineinführt, zeigt auf einen Punkt. Zeichne mit dünnem Stift leichte Hilfslinien: eine flache Linie mit Punkt, einen großen Kasten und Linien von seinen Ecken zum Punkt.</translation>
         </message>
         <message>
             <source>Press the + button. Draw the mouth of the tunnel inside the box: two straight walls and a big round arch on top.</source>
             <extracomment>Page 147: step 2 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drück auf +. Zeichne die Öffnung des Tunnels in den Kasten: zwei gerade Wände und oben einen großen runden Bogen.</translation>
         </message>
         <message>
             <source>Draw a much smaller arch near the dot: the far end. Join the feet of the two arches with lines that run to the dot.</source>
             <extracomment>Page 148: step 3 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne einen viel kleineren Bogen nah am Punkt: das hintere Ende. Verbinde die Füße der zwei Bögen mit Linien, die zum Punkt laufen.</translation>
         </message>
         <message>
             <source>Add three arches in between, each one smaller as it goes back. The gaps between them get smaller too.</source>
             <extracomment>Page 149: step 4 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne drei Bögen dazwischen, jeder nach hinten kleiner. Auch die Abstände zwischen ihnen werden kleiner.</translation>
         </message>
         <message>
             <source>Draw the railway: two rails made of double lines that run to the dot. Cross them with sleepers that get closer together far away.</source>
             <extracomment>Page 150: step 5 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne die Gleise: zwei Schienen aus Doppellinien, die zum Punkt laufen. Kreuze sie mit Schwellen, die weiter hinten enger liegen.</translation>
         </message>
         <message>
             <source>Draw a bigger arch around the mouth, down to the ground on both sides, and divide it into stones. Then add the hill and the ground.</source>
             <extracomment>Page 151: step 6 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne einen größeren Bogen um die Öffnung, auf beiden Seiten bis zum Boden, und teile ihn in Steine. Dann kommen Hügel und Boden dazu.</translation>
         </message>
         <message>
             <source>Add a few lines on the inside walls that point to the dot. Then rub out the guides with the Eraser. Last, pick the green for some grass. Your tunnel is done!</source>
             <extracomment>Page 152: step 7 of 7</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichne ein paar Linien an die Innenwände, die zum Punkt zeigen. Radiere dann die Hilfslinien mit dem Radierer weg. Zum Schluss nimm Grün für etwas Gras. Dein Tunnel ist fertig!</translation>
         </message>
         <message>
             <source>the flat line</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die flache Linie</translation>
         </message>
         <message>
             <source>the dot</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Punkt</translation>
         </message>
         <message>
             <source>the big box</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der große Kasten</translation>
         </message>
         <message>
             <source>the lines to the dot</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linien zum Punkt</translation>
         </message>
         <message>
             <source>the mouth</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Öffnung</translation>
         </message>
         <message>
             <source>the smaller arch</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der kleinere Bogen</translation>
         </message>
         <message>
             <source>the lines</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linien</translation>
         </message>
         <message>
             <source>the three arches</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die drei Bögen</translation>
         </message>
         <message>
             <source>the rails</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Schienen</translation>
         </message>
         <message>
             <source>the sleepers</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Schwellen</translation>
         </message>
         <message>
             <source>the bigger arch</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der größere Bogen</translation>
         </message>
         <message>
             <source>the stones</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Steine</translation>
         </message>
         <message>
             <source>the hill</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Hügel</translation>
         </message>
         <message>
             <source>the ground</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Boden</translation>
         </message>
         <message>
             <source>the lines on the walls</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Linien an den Wänden</translation>
         </message>
         <message>
             <source>the grass</source>
             <extracomment>A part of the drawing, as the coach names it: &quot;Nearly: %1 is missing.&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Gras</translation>
         </message>
     </context>
     <context>
