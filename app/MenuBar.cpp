@@ -38,6 +38,7 @@ const std::vector<MenuDef>& layout()
          {{"FileClearDrawingSpace", QT_TRANSLATE_NOOP("MenuBar", "Clear Drawing Space"), "Ctrl+N"},
           {"FileSave", QT_TRANSLATE_NOOP("MenuBar", "Save"), "Ctrl+S"},
           {"FilePrint", QT_TRANSLATE_NOOP("MenuBar", "Print"), "Ctrl+P"},
+          {"FilePrintSteps", QT_TRANSLATE_NOOP("MenuBar", "Print Lesson Steps…"), ""},
           {"FileQuit", QT_TRANSLATE_NOOP("MenuBar", "&Quit"), "Ctrl+Q", QAction::QuitRole}}},
         // Ctrl+Z turns the page back, so taking back a step has keys of its own.
         {"EditMenu", QT_TRANSLATE_NOOP("MenuBar", "&Edit"),

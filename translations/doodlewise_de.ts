@@ -443,6 +443,21 @@ Bitte installiere Doodlewise noch einmal.</translation>
     </message>
 </context>
 <context>
+    <name>LessonHandout</name>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Schritt %1 von %2</translation>
+    </message>
+    <message>
+        <source>Doodlewise - Lesson %1 steps</source>
+        <translation>Doodlewise - Lektion %1, Schritte</translation>
+    </message>
+    <message>
+        <source>Lesson %1 steps</source>
+        <translation>Lektion %1, Schritte</translation>
+    </message>
+</context>
+<context>
     <name>LessonPageWindow</name>
     <message>
         <source>Use the provided examples and instructions to perform basic drawing practice in the area above.  Once you understand the lesson use pencil and paper to work through the lesson again.</source>
@@ -564,6 +579,14 @@ Bitte installiere Doodlewise noch einmal.</translation>
         <source>Stars for how the step on the page came out</source>
         <translation>Sterne dafür, wie der Schritt gelungen ist</translation>
     </message>
+    <message>
+        <source>Save your drawing before you leave Lesson %1?</source>
+        <translation>Möchtest du deine Zeichnung speichern, bevor du Lektion %1 verlässt?</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Gespeichert als %1</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -659,6 +682,10 @@ Bitte installiere Doodlewise noch einmal.</translation>
         <source>Show Step Lines</source>
         <translation>Schrittlinien &amp;zeigen</translation>
     </message>
+    <message>
+        <source>Print Lesson Steps…</source>
+        <translation>Lektionsschritte drucken…</translation>
+    </message>
 </context>
 <context>
     <name>PageArea</name>
@@ -699,6 +726,14 @@ Bitte installiere Doodlewise noch einmal.</translation>
         <source>Continue your drawing practice below.</source>
         <translation>Übe unten weiter.</translation>
     </message>
+    <message>
+        <source>Doodlewise - Lesson %1 practice sheet</source>
+        <translation>Doodlewise - Lektion %1, Übungsblatt</translation>
+    </message>
+    <message>
+        <source>Lesson %1 practice sheet</source>
+        <translation>Lektion %1, Übungsblatt</translation>
+    </message>
 </context>
 <context>
     <name>ProductTexts</name>
@@ -720,6 +755,13 @@ Bitte installiere Doodlewise noch einmal.</translation>
     </message>
 </context>
 <context>
+    <name>QtPlatform</name>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Nicht speichern</translation>
+    </message>
+</context>
+<context>
     <name>ScreenFit</name>
     <message>
         <source>This screen is smaller than %1 needs, so everything is shown smaller to fit. Some words may be hard to read. On a bigger screen, %1 is shown at its normal size.</source>
@@ -729,8 +771,8 @@ Bitte installiere Doodlewise noch einmal.</translation>
 <context>
     <name>SketchCanv</name>
     <message>
-        <source>Lesson %1.jpg</source>
-        <translation>Lektion %1.jpg</translation>
+        <source>Lesson %1</source>
+        <translation>Lektion %1</translation>
     </message>
 </context>
 <context>

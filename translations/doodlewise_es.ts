@@ -443,6 +443,21 @@ Vuelve a instalar Doodlewise.</translation>
     </message>
 </context>
 <context>
+    <name>LessonHandout</name>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Paso %1 de %2</translation>
+    </message>
+    <message>
+        <source>Doodlewise - Lesson %1 steps</source>
+        <translation>Doodlewise - Lección %1, pasos</translation>
+    </message>
+    <message>
+        <source>Lesson %1 steps</source>
+        <translation>Lección %1, pasos</translation>
+    </message>
+</context>
+<context>
     <name>LessonPageWindow</name>
     <message>
         <source>Use the provided examples and instructions to perform basic drawing practice in the area above.  Once you understand the lesson use pencil and paper to work through the lesson again.</source>
@@ -564,6 +579,14 @@ Vuelve a instalar Doodlewise.</translation>
         <source>Stars for how the step on the page came out</source>
         <translation>Estrellas según cómo te ha salido el paso</translation>
     </message>
+    <message>
+        <source>Save your drawing before you leave Lesson %1?</source>
+        <translation>¿Guardas tu dibujo antes de salir de la lección %1?</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Guardado como %1</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -659,6 +682,10 @@ Vuelve a instalar Doodlewise.</translation>
         <source>Show Step Lines</source>
         <translation>&amp;Mostrar las líneas del paso</translation>
     </message>
+    <message>
+        <source>Print Lesson Steps…</source>
+        <translation>Imprimir los pasos de la lección…</translation>
+    </message>
 </context>
 <context>
     <name>PageArea</name>
@@ -699,6 +726,14 @@ Vuelve a instalar Doodlewise.</translation>
         <source>Continue your drawing practice below.</source>
         <translation>Sigue practicando aquí debajo.</translation>
     </message>
+    <message>
+        <source>Doodlewise - Lesson %1 practice sheet</source>
+        <translation>Doodlewise - Lección %1, hoja de práctica</translation>
+    </message>
+    <message>
+        <source>Lesson %1 practice sheet</source>
+        <translation>Lección %1, hoja de práctica</translation>
+    </message>
 </context>
 <context>
     <name>ProductTexts</name>
@@ -720,6 +755,13 @@ Vuelve a instalar Doodlewise.</translation>
     </message>
 </context>
 <context>
+    <name>QtPlatform</name>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>No guardar</translation>
+    </message>
+</context>
+<context>
     <name>ScreenFit</name>
     <message>
         <source>This screen is smaller than %1 needs, so everything is shown smaller to fit. Some words may be hard to read. On a bigger screen, %1 is shown at its normal size.</source>
@@ -729,8 +771,8 @@ Vuelve a instalar Doodlewise.</translation>
 <context>
     <name>SketchCanv</name>
     <message>
-        <source>Lesson %1.jpg</source>
-        <translation>Lección %1.jpg</translation>
+        <source>Lesson %1</source>
+        <translation>Lección %1</translation>
     </message>
 </context>
 <context>

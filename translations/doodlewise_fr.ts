@@ -443,6 +443,21 @@ Installe Doodlewise une nouvelle fois.</translation>
     </message>
 </context>
 <context>
+    <name>LessonHandout</name>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Étape %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Doodlewise - Lesson %1 steps</source>
+        <translation>Doodlewise - Leçon %1, les étapes</translation>
+    </message>
+    <message>
+        <source>Lesson %1 steps</source>
+        <translation>Leçon %1, les étapes</translation>
+    </message>
+</context>
+<context>
     <name>LessonPageWindow</name>
     <message>
         <source>Use the provided examples and instructions to perform basic drawing practice in the area above.  Once you understand the lesson use pencil and paper to work through the lesson again.</source>
@@ -564,6 +579,14 @@ Installe Doodlewise une nouvelle fois.</translation>
         <source>Stars for how the step on the page came out</source>
         <translation>Des étoiles pour dire si l’étape est réussie</translation>
     </message>
+    <message>
+        <source>Save your drawing before you leave Lesson %1?</source>
+        <translation>Enregistrer ton dessin avant de quitter la leçon %1 ?</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Enregistré sous %1</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -659,6 +682,10 @@ Installe Doodlewise une nouvelle fois.</translation>
         <source>Show Step Lines</source>
         <translation>&amp;Montrer les lignes de l’étape</translation>
     </message>
+    <message>
+        <source>Print Lesson Steps…</source>
+        <translation>Imprimer les étapes de la leçon…</translation>
+    </message>
 </context>
 <context>
     <name>PageArea</name>
@@ -699,6 +726,14 @@ Installe Doodlewise une nouvelle fois.</translation>
         <source>Continue your drawing practice below.</source>
         <translation>Continue à t’entraîner ici en dessous.</translation>
     </message>
+    <message>
+        <source>Doodlewise - Lesson %1 practice sheet</source>
+        <translation>Doodlewise - Leçon %1, feuille d’exercice</translation>
+    </message>
+    <message>
+        <source>Lesson %1 practice sheet</source>
+        <translation>Leçon %1, feuille d’exercice</translation>
+    </message>
 </context>
 <context>
     <name>ProductTexts</name>
@@ -720,6 +755,13 @@ Installe Doodlewise une nouvelle fois.</translation>
     </message>
 </context>
 <context>
+    <name>QtPlatform</name>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Ne pas enregistrer</translation>
+    </message>
+</context>
+<context>
     <name>ScreenFit</name>
     <message>
         <source>This screen is smaller than %1 needs, so everything is shown smaller to fit. Some words may be hard to read. On a bigger screen, %1 is shown at its normal size.</source>
@@ -729,8 +771,8 @@ Installe Doodlewise une nouvelle fois.</translation>
 <context>
     <name>SketchCanv</name>
     <message>
-        <source>Lesson %1.jpg</source>
-        <translation>Leçon %1.jpg</translation>
+        <source>Lesson %1</source>
+        <translation>Leçon %1</translation>
     </message>
 </context>
 <context>
