@@ -39,7 +39,8 @@ void TestInterfaceTranslations::onlyAGoodFileSpeaks()
     QDir folder(resources.path());
     for (const char* language : {"de.lproj", "fr.lproj"})
         QVERIFY(folder.mkpath(QString::fromLatin1(language)));
-    QVERIFY(QFile::copy(installed.filePath("fr.lproj/doodlewise.qm"), folder.filePath("fr.lproj/doodlewise.qm")));
+    QVERIFY(
+        QFile::copy(installed.filePath("fr.lproj/doodlewise.qm"), folder.filePath("fr.lproj/doodlewise.qm")));
 
     const QString german = folder.filePath("de.lproj/doodlewise.qm");
     if (germanFile == "copy") {
