@@ -3,6 +3,10 @@
 #include "AccessibleFactory.h"
 
 #include <QAccessibleWidget>
+#include <QEvent>
+#include <QFontMetrics>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,12 +34,14 @@ private:
 TipLabel::TipLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
 {
     provideAccessible<TipLabel, TipAccessible>();
+    fitAccents();
 }
 
 void TipLabel::announce(const QString& text)
 {
     mAnnouncing = true;
     setText(text);
+    fitAccents();
     // Appearing is what gets an alert read out, so one already showing
     // goes and comes back.
     if (isVisible())
@@ -47,4 +53,19 @@ void TipLabel::showTip(const QString& text)
 {
     mAnnouncing = false;
     setText(text);
+    fitAccents();
+}
+
+void TipLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LanguageChange)
+        fitAccents();
+}
+
+void TipLabel::fitAccents()
+{
+    const QFontMetrics metrics(font());
+    const int above = -metrics.boundingRect(text()).top() - metrics.ascent();
+    setContentsMargins(0, std::max(0, above), 0, 0);
 }

@@ -16,6 +16,13 @@ public:
     void showTip(const QString& text);
     bool isAnnouncing() const { return mAnnouncing; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Room above the first line for marks that rise past the font's ascent
+    // (the dots of a capital Ü), which the label's top would cut off.
+    void fitAccents();
+
     bool mAnnouncing = false;
 };
