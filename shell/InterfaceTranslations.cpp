@@ -2,8 +2,11 @@
 
 #include "InstalledFile.h"
 #include "Languages.h"
+#include "TranslationDigests.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDebug>
 #include <QDir>
 #include <QLibraryInfo>
 
@@ -16,10 +19,15 @@ InterfaceTranslations::InterfaceTranslations(const QString& resourceFolder, cons
         // Read as every installed file is (a regular file, under a cap, never
         // blocking), then handed to the translator, which keeps using it.
         const QString folder = Languages::localisedFolder(resourceFolder, *it);
-        std::optional<QByteArray> bytes =
-            InstalledFile::read(QDir(folder).filePath(QStringLiteral("doodlewise.qm")), kMaxFileBytes);
+        const QString path = QDir(folder).filePath(QStringLiteral("doodlewise.qm"));
+        std::optional<QByteArray> bytes = InstalledFile::read(path, kMaxFileBytes);
         if (!bytes)
             continue;
+        if (!isBuiltTranslation(*it, *bytes)) {
+            qWarning().noquote() << path
+                                 << "is not the translation this program was built with; it is left out";
+            continue;
+        }
         auto ours = std::make_unique<QTranslator>();
         if (!ours->load(reinterpret_cast<const uchar*>(bytes->constData()), int(bytes->size())))
             continue;
@@ -35,6 +43,15 @@ InterfaceTranslations::InterfaceTranslations(const QString& resourceFolder, cons
         QCoreApplication::installTranslator(ours.get());
         mTranslators.push_back(std::move(ours));
     }
+}
+
+bool InterfaceTranslations::isBuiltTranslation(const QString& language, const QByteArray& bytes)
+{
+    const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    for (const TranslationDigest& built : kTranslationDigests)
+        if (built.language && language == QLatin1String(built.language))
+            return digest == built.sha256;
+    return false;
 }
 
 InterfaceTranslations::~InterfaceTranslations()

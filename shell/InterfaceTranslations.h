@@ -26,6 +26,11 @@ public:
     // Qt's own translations, as Debian installs them.
     static QString qtTranslationsFolder();
 
+    // Whether `bytes` are the translation this build made for `language`:
+    // Qt's reader follows the offsets in a file unchecked, so a damaged one
+    // must never reach it.
+    static bool isBuiltTranslation(const QString& language, const QByteArray& bytes);
+
     // The largest translation read: each language's is a few tens of KiB.
     static constexpr qint64 kMaxFileBytes = 1024 * 1024;
 

@@ -1,6 +1,9 @@
-// A language's translation file as the program hands it to Qt's
-// translator: whatever it holds, loading it and asking it for texts stays
-// within its bytes.
+// A language's translation file as the program takes it: whatever it
+// holds, only the file this build made reaches Qt's translator, whose
+// reader trusts the offsets in it; the installed files, given as seeds,
+// are loaded and asked for texts.
+#include "InterfaceTranslations.h"
+
 #include <QByteArray>
 #include <QTranslator>
 
@@ -8,14 +11,15 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // The translator reads from the caller's bytes for as long as it lives.
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    QTranslator translator;
-    if (translator.load(reinterpret_cast<const uchar*>(bytes.constData()), int(bytes.size()))) {
-        translator.translate("MenuBar", "&File");
-        translator.translate("LessonPageWindow", "Save your drawing before you leave Lesson %1?");
-        translator.translate("CoachVerdict", "Draw the step first.", nullptr, 3);
-        translator.isEmpty();
+    for (const char* language : {"de", "fr", "es"}) {
+        if (!InterfaceTranslations::isBuiltTranslation(QString::fromLatin1(language), bytes))
+            continue;
+        QTranslator translator;
+        if (translator.load(reinterpret_cast<const uchar*>(bytes.constData()), int(bytes.size()))) {
+            translator.translate("MenuBar", "&File");
+            translator.translate("LessonPageWindow", "Save your drawing before you leave Lesson %1?");
+        }
     }
     return 0;
 }

@@ -28,6 +28,8 @@ void TestInterfaceTranslations::onlyAGoodFileSpeaks_data()
     QTest::newRow("a link to an endless device") << "zero" << QStringList{"fr"};
     QTest::newRow("past the cap") << "huge" << QStringList{"fr"};
     QTest::newRow("not a translation") << "junk" << QStringList{"fr"};
+    // One changed byte once took Qt's own reader out of bounds.
+    QTest::newRow("one byte changed") << "changed" << QStringList{"fr"};
 }
 
 void TestInterfaceTranslations::onlyAGoodFileSpeaks()
@@ -43,8 +45,17 @@ void TestInterfaceTranslations::onlyAGoodFileSpeaks()
         QFile::copy(installed.filePath("fr.lproj/doodlewise.qm"), folder.filePath("fr.lproj/doodlewise.qm")));
 
     const QString german = folder.filePath("de.lproj/doodlewise.qm");
-    if (germanFile == "copy") {
+    if (germanFile == "copy" || germanFile == "changed") {
         QVERIFY(QFile::copy(installed.filePath("de.lproj/doodlewise.qm"), german));
+        if (germanFile == "changed") {
+            QFile file(german);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(file.size() / 2));
+            char byte = 0;
+            QVERIFY(file.getChar(&byte));
+            QVERIFY(file.seek(file.size() / 2));
+            QVERIFY(file.putChar(char(byte ^ 0x40)));
+        }
     } else if (germanFile == "fifo") {
         QCOMPARE(mkfifo(QFile::encodeName(german).constData(), 0600), 0);
     } else if (germanFile == "zero") {
